@@ -4,7 +4,8 @@
 add_library(common INTERFACE)
 target_compile_options(common INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers
                                         -Wno-restrict) # GCC 12 misreports std::string's operator+
-target_compile_definitions(common INTERFACE _REENTRANT)
+# SDL asks for these, and a precompiled header serves only code built with the same ones.
+target_compile_definitions(common INTERFACE _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 target_link_libraries(common INTERFACE PkgConfig::fmt PkgConfig::json Threads::Threads)
 
 # Only outside headers are precompiled, so that editing ours never rebuilds everything.
@@ -21,6 +22,7 @@ endfunction()
 cardhall_precompile(precompiled ${common_headers})
 if(CARDHALL_TESTS)
     cardhall_precompile(precompiled_tests ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+    target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
     add_custom_target(all-tests)
 endif()
 
