@@ -23,6 +23,7 @@ struct Action {
         double duration = 0;
         /// Called when the step starts; an instant step does its work here and returns nothing.
         std::function<Update(Node&)> begin;
+        bool repeats = false;  ///< lies inside the endless part
     };
 
     std::vector<Step> steps;

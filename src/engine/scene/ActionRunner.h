@@ -36,7 +36,6 @@ private:
     std::vector<Mark> marks_;
     std::vector<std::pair<std::size_t, Action::Update>> underWay_;
     std::size_t nextMark_ = 0;
-    std::size_t loopMark_ = 0;
     double time_ = 0;
     bool stopped_ = false;
 };

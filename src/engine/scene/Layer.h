@@ -15,7 +15,10 @@ public:
 };
 
 /// The root of one screen and its pop-ups.
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    explicit Scene(Size size) : Layer(size) {}
+};
 
 class ColorLayer : public Layer {
 public:
