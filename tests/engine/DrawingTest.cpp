@@ -15,7 +15,7 @@ constexpr Color kClear{1, 2, 3};
 struct DrawingTest : StageTest {
     DrawingTest() : StageTest(Size(100, 100)) {
         director().setDesignSize({100, 100});
-        Assets::getInstance().setRoot(folder.path());
+        assets().setRoot(folder.path());
         std::filesystem::create_directory(folder.path() / "art");
     }
 

@@ -72,7 +72,7 @@ Stage::~Stage() {
 void Stage::resetEngine() {
     destroySingletons();
     wallClock().replace([this] { return now_; });
-    Assets::getInstance().setRoot(CARDHALL_ASSETS);
+    assets().setRoot(CARDHALL_ASSETS);
 }
 
 void Stage::passTime(std::chrono::microseconds time) {

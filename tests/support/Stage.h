@@ -48,8 +48,6 @@ public:
     void press(std::string_view picture);
     /// Taps the centre of the topmost visible label that holds the text.
     void pressText(std::string_view part);
-    void type(std::string_view text);
-    void enter();
     void back();
 
     // What is shown. A node counts when it is visible and its centre is neither clipped nor off screen.

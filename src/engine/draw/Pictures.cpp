@@ -24,10 +24,6 @@ Bitmap decodeOrPlaceholder(const std::filesystem::path& file) {
     return placeholderPixels();
 }
 
-std::filesystem::path pathOf(std::string_view file) {
-    return file.starts_with('/') ? std::filesystem::path(file) : Assets::getInstance().path(file);
-}
-
 Frame frameInSheet(const Plist& entry, std::shared_ptr<Texture> texture) {
     const auto area = entry["frame"].numbers(4);
     const auto offset = entry["offset"].numbers(2);
@@ -52,7 +48,7 @@ Frame Pictures::find(std::string_view name) {
 
 std::shared_ptr<Texture> Pictures::textureOf(std::string_view file) {
     if (const auto found = files_.find(file); found != files_.end()) return found->second;
-    const std::filesystem::path path = pathOf(file);
+    const std::filesystem::path path = assets().path(file);
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
         reportMissing(file);
         return placeholder();
@@ -66,7 +62,7 @@ std::shared_ptr<Texture> Pictures::textureOf(std::string_view file) {
 void Pictures::loadSheet(std::string_view plist) {
     if (!sheets_.emplace(plist).second) return;
     const auto texture = textureOf(std::filesystem::path(plist).replace_extension(".png").string());
-    const Plist sheet = Plist::read(pathOf(plist));
+    const Plist sheet = Plist::read(assets().path(plist));
     for (const Plist& entry : sheet["frames"].members) frames_.try_emplace(entry.key, frameInSheet(entry, texture));
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/draw/Pictures.h"
 #include "engine/draw/Renderer.h"
-#include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ActionRunner.h"
 
@@ -66,7 +65,6 @@ void Director::advance(float seconds) {
     if (paused_) return;
     fadeLeft_ = std::max(0.0f, fadeLeft_ - seconds);
     runPosted();
-    HttpClient::getInstance().poll();
     ActionRunner::getInstance().advance(seconds);
     Timers::advanceAll(seconds);
     endFrame();

@@ -1,0 +1,37 @@
+/// Reading and replacing whole files, and finding those of the asset package.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+
+namespace engine {
+
+/// The file's bytes; nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Writes beside the file and renames, so that a failure or a crash leaves the old content whole.
+/// Only the user may read the new file. Its folder must exist.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Where the pictures and sounds are: the folder that holds MyRes/.
+class Assets : public Singleton<Assets> {
+public:
+    const std::filesystem::path& root() const { return root_; }
+    void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+    /// The file of that name below the root; an absolute name stays as it is.
+    std::filesystem::path path(std::string_view name) const { return root_ / name; }
+
+private:
+    std::filesystem::path root_;
+};
+
+inline Assets& assets() {
+    return Assets::getInstance();
+}
+
+}  // namespace engine
