@@ -100,7 +100,8 @@ TEST_F(DrawingTest, RadialProgressSweepsFromTwelveOClock) {
     scene().add<RadialProgress>({.at = {50, 50}, .tag = 1}, "art/ring.png").setPercent(50);
     EXPECT_EQ(quarterColors(), "kgkw");
     scene()
-        .replace<RadialProgress>({.at = {50, 50}, .tag = 1}, "art/ring.png", RadialProgress::Direction::Anticlockwise)
+        .replace<RadialProgress>({.at = {50, 50}, .tag = 1}, "art/ring.png",
+                                 RadialProgress::Direction::Anticlockwise)
         .setPercent(75);
     EXPECT_EQ(quarterColors(), "rkbw");
 }
@@ -136,7 +137,8 @@ TEST_F(DrawingTest, LabelsAreMeasuredAtOnce) {
 }
 
 TEST_F(DrawingTest, ALabelIsPaintedAgainOnlyWhenItChanges) {
-    auto& label = scene().add<Label>({.at = {50, 50}}, "█", 20, kRed, TextBox{.width = 100, .align = Align::Right});
+    auto& label =
+        scene().add<Label>({.at = {50, 50}}, "█", 20, kRed, TextBox{.width = 100, .align = Align::Right});
     EXPECT_EQ(colorsAt({{50, 50}, {92, 50}}), "kr");
     label.setText("█");
     label.setPosition({40, 50});

@@ -50,7 +50,8 @@ Json::Value describe(const Node& node) {
     json["tag"] = node.tag();
     json["visible"] = node.isVisible();
     const Rect box = node.worldBox();
-    for (const float value : {box.x, box.y, box.width, box.height}) json["box"].append(std::round(value * 2) / 2);
+    for (const float value : {box.x, box.y, box.width, box.height})
+        json["box"].append(std::round(value * 2) / 2);
     if (const auto* label = dynamic_cast<const TextNode*>(&node)) json["text"] = label->text();
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) json["picture"] = sprite->picture();
     json["children"] = Json::arrayValue;
@@ -91,7 +92,9 @@ void Stage::wait(float seconds) {
 
 void Stage::waitUntil(const std::function<bool()>& condition, float limit) {
     for (int frames = framesIn(limit); !condition(); --frames) {
-        if (frames == 0) throw std::runtime_error(fmt::format("waited {} s in vain; shown: {}", limit, fmt::join(texts(), " | ")));
+        if (frames == 0)
+            throw std::runtime_error(
+                fmt::format("waited {} s in vain; shown: {}", limit, fmt::join(texts(), " | ")));
         step();
     }
 }

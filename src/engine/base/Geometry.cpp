@@ -23,8 +23,12 @@ Rect Transform::apply(const Rect& rect) const {
 
 Transform Transform::operator*(const Transform& inner) const {
     const Point origin = apply(Point(inner.tx, inner.ty));
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Transform Transform::inverse() const {

@@ -20,7 +20,8 @@ std::optional<Size> sizeInPngHeader(const std::filesystem::path& file) {
     if (!header.starts_with("\x89PNG\r\n\x1a\n")) return std::nullopt;
     const auto numberAt = [&](std::size_t offset) {
         std::uint32_t number = 0;
-        for (const char byte : header.substr(offset, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
+        for (const char byte : header.substr(offset, 4))
+            number = number << 8 | static_cast<std::uint8_t>(byte);
         return number;
     };
     return Size(numberAt(16), numberAt(20));
@@ -46,7 +47,8 @@ std::optional<Bitmap> decodeImage(const std::filesystem::path& file) {
 
     Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t{4} * rgba->w * rgba->h)};
     SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), 4 * rgba->w);  // only alpha's place matters
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         4 * rgba->w);  // only alpha's place matters
     return bitmap;
 }
 

@@ -56,14 +56,16 @@ std::shared_ptr<Texture> Pictures::textureOf(std::string_view file) {
     const std::optional<Size> size = measureImage(path);
     if (!size) logError("Pictures: [{}] does not decode", path.string());
     return files_[std::string(file)] =
-               size ? std::make_shared<Texture>(*size, [path] { return decodeOrPlaceholder(path); }) : placeholder();
+               size ? std::make_shared<Texture>(*size, [path] { return decodeOrPlaceholder(path); })
+                    : placeholder();
 }
 
 void Pictures::loadSheet(std::string_view plist) {
     if (!sheets_.emplace(plist).second) return;
     const auto texture = textureOf(std::filesystem::path(plist).replace_extension(".png").string());
     const Plist sheet = Plist::read(assets().path(plist));
-    for (const Plist& entry : sheet["frames"].members) frames_.try_emplace(entry.key, frameInSheet(entry, texture));
+    for (const Plist& entry : sheet["frames"].members)
+        frames_.try_emplace(entry.key, frameInSheet(entry, texture));
 }
 
 void Pictures::addFrame(std::string name, std::string_view file) {

@@ -66,7 +66,8 @@ GLuint buildProgram(const char* fragmentShader) {
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kBatchQuads; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(4 * quad + corner));
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
     }
     return indices;
 }
@@ -102,7 +103,8 @@ Renderer::Renderer()
     glGenBuffers(1, &indexBuffer_);
     const std::vector<GLushort> indices = quadIndices();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(),
+                 GL_STATIC_DRAW);
     batch_.reserve(kBatchQuads);
 }
 
@@ -167,7 +169,8 @@ void Renderer::drawFrame(const Frame& frame, const Rect& target, const Transform
                           target.y + (frame.inset.y + fraction.y * frame.area.height) * stretch.y};
         return Vertex{toWorld.apply(local), frame.texCoord(fraction), tint};
     };
-    drawQuad(*frame.texture, {vertex(kBottomLeft), vertex(kBottomRight), vertex(kTopRight), vertex(kTopLeft)});
+    drawQuad(*frame.texture,
+             {vertex(kBottomLeft), vertex(kBottomRight), vertex(kTopRight), vertex(kTopLeft)});
 }
 
 void Renderer::fill(const Rect& target, const Transform& toWorld, Tint tint) {
@@ -200,7 +203,8 @@ void Renderer::applyScissor() {
     const Rect area = toPixels.apply(scissors_.back());
     const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
     glEnable(GL_SCISSOR_TEST);
-    glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));
+    glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x),
+              pixel(area.top()) - pixel(area.y));
 }
 
 // A pixel's stencil value is the number of open masks that let it through.
@@ -216,7 +220,8 @@ void Renderer::popMask(const Frame& mask, const Rect& target, const Transform& t
     if (maskDepth_ == 0) glDisable(GL_STENCIL_TEST);
 }
 
-void Renderer::changeStencil(unsigned operation, const Frame& mask, const Rect& target, const Transform& toWorld) {
+void Renderer::changeStencil(unsigned operation, const Frame& mask, const Rect& target,
+                             const Transform& toWorld) {
     flush();
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, maskDepth_, 0xff);

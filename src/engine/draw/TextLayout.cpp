@@ -44,7 +44,8 @@ public:
         pango_layout_set_auto_dir(layout_.get(), false);
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
         if (box.width > 0) pango_layout_set_width(layout_.get(), pango_units_from_double(box.width));
-        const Handle<char, g_free> valid(g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
+        const Handle<char, g_free> valid(
+            g_utf8_make_valid(text.empty() ? "" : text.data(), std::ssize(text)));
         pango_layout_set_text(layout_.get(), valid.get(), -1);
     }
 
@@ -102,7 +103,8 @@ Bitmap paintText(std::string_view text, float fontSize, const TextBox& box, Colo
     cairo_surface_flush(surface.get());
 
     // Cairo's bytes are blue first.
-    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) std::swap(bitmap.pixels[i], bitmap.pixels[i + 2]);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4)
+        std::swap(bitmap.pixels[i], bitmap.pixels[i + 2]);
     return bitmap;
 }
 

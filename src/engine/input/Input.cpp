@@ -65,7 +65,8 @@ void Input::offerKey(bool (Node::*handler)()) {
 void Input::addTouchListener(Node& node) {
     std::erase_if(touchListeners_, isGone);
     const auto priorityOf = [](const Weak<Node>& listener) { return *listener->touchPriority_; };
-    touchListeners_.insert(std::ranges::lower_bound(touchListeners_, *node.touchPriority_, {}, priorityOf), &node);
+    touchListeners_.insert(std::ranges::lower_bound(touchListeners_, *node.touchPriority_, {}, priorityOf),
+                           &node);
 }
 
 void Input::removeTouchListener(Node& node) {

@@ -47,7 +47,8 @@ void addSteps(Action& whole, const Action& part, double offset) {
 
 Action moveTo(float seconds, Point target) {
     return lasting(seconds, [target](Node& node) {
-        return [&node, from = node.position(), target](float t) { node.setPosition(between(from, target, t)); };
+        return
+            [&node, from = node.position(), target](float t) { node.setPosition(between(from, target, t)); };
     });
 }
 

@@ -61,7 +61,10 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
 }
 
 CharMapLabel::CharMapLabel(std::string text, std::string_view picture, Size cell, char firstCharacter)
-    : TextNode(std::move(text)), strip_(pictures().find(picture)), cell_(cell), firstCharacter_(firstCharacter) {
+    : TextNode(std::move(text)),
+      strip_(pictures().find(picture)),
+      cell_(cell),
+      firstCharacter_(firstCharacter) {
     CharMapLabel::textChanged();
 }
 

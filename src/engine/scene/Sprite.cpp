@@ -72,7 +72,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     const auto ys = sliceEdges(height(), source.height / 3);
     const Tint tint = Tint::of(color(), opacity());
     const auto corner = [&](int column, int row) {
-        return Vertex{toWorld.apply(Point(xs[column], ys[row])), frame().texCoord({column / 3.0, row / 3.0}), tint};
+        return Vertex{toWorld.apply(Point(xs[column], ys[row])), frame().texCoord({column / 3.0, row / 3.0}),
+                      tint};
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
