@@ -50,6 +50,10 @@ public:
     /// False while paused or while the scene on stage is about to go.
     bool takesInput() const { return !paused_ && !incoming_ && fadeLeft_ <= 0; }
 
+    /// Ends the application: whoever runs the frames stops after this one.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
     /// One frame: posted tasks, HTTP answers, actions, schedules, then the scene change and the clean-up.
     void advance(float seconds);
     void draw(Renderer& renderer);
@@ -70,6 +74,7 @@ private:
     float fadeDuration_ = 0;
     float fadeLeft_ = 0;
     bool paused_ = false;
+    bool ended_ = false;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

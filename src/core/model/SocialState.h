@@ -1,0 +1,40 @@
+/// The broadcast's lines and the player's friends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/BuzzModel.h"
+
+namespace cardhall {
+
+struct FriendList_status {
+    int uid = 0;
+    int status = 0;  ///< 1 online
+};
+
+struct SocialState {
+    static constexpr const char* kNoFriendName = "名字";
+
+    // The broadcast.
+    CircularQueue broadcastQueue;                            ///< lines waiting for the ticker
+    CircularQueue broadcastHistory;                          ///< lines of the panel
+    BuzzModel currentBroadcast{.type = BuzzModel::kNoLine};  ///< the line on the ticker
+    int buzzSceneTab = 1;                                    ///< the tab on which the panel opens
+
+    // Friends.
+    std::vector<int> friendUids;
+    std::vector<FriendList_status> friendStatus;
+    bool friendSyncDone = false;    ///< states and chat records were fetched in this run
+    bool followListLoaded = false;  ///< the table's player pop-up has fetched the friend list
+    int giftMode = 0;               ///< the gift picker sends: 0 a friend request's greeting, 1 a gift
+
+    // The first friend of the list, and the friend whose chat is open (uid 0 for none).
+    int m_iCurFriendUid = 0, m_iCurFriendSex = 0;
+    std::string m_sCurFriendName = kNoFriendName;
+    int m_iSelectFriendUid = 0, m_iSelectFriendSex = 0;
+    std::string m_sSelectFriendName = kNoFriendName;
+    CircularQueue friendChatRing;
+};
+
+}  // namespace cardhall

@@ -1,0 +1,35 @@
+/// The key-value store for local settings: numbers by name, kept in one small file.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+
+namespace engine {
+
+class Settings : public Singleton<Settings> {
+public:
+    /// Reads the store; a missing or damaged file reads as empty. Until then values live in memory only.
+    void open(std::filesystem::path file);
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    double getDouble(std::string_view key, double fallback = 0) const;
+
+    /// Takes effect at once and reaches the file with the next flush().
+    void set(std::string_view key, double value);
+    /// False, after a log line, when the file could not be replaced.
+    bool flush() const;
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, double, std::less<>> values_;
+};
+
+inline Settings& settings() {
+    return Settings::getInstance();
+}
+
+}  // namespace engine
