@@ -1,0 +1,67 @@
+// The backgrounds, panels and list rows that several screens share.
+
+#include "art/Table.h"
+
+namespace art {
+namespace {
+
+constexpr Size kScreen{1600, 960};
+constexpr Tone kPodium{rgb(0xfff6cf), rgb(0xffdc85), rgb(0xe5a93d)};
+
+/// Stands on the bottom edge of the window, or 50 below it; the window shows its middle 1280 x 720.
+void drawCardTable(Canvas& c) {
+    c.draw(background(kWine), c.box());
+    const Box rail = around({800, 572}, 1250, 590);
+    const Box cloth = rail.inset(36);
+    const auto oval = [](Box box) { return rounded(box, box.h * 0.47); };
+    c.soft(oval(rail.inset(-8).moved(0, 20)), kBlack.alpha(0.8), 40);
+    c.fill(oval(rail.moved(0, 12)), rgb(0x1d0a04));
+    for (int i = 0; i < 16; ++i) {  // the padded rail grows lighter towards its crest
+        c.stroke(oval(rail.inset(16)), kBrown.dark.mixed(rgb(0x93502a), std::sin(i / 10.0)), 34 - 2 * i);
+    }
+    c.stroke(oval(rail.inset(14)), vertical({kWhite.alpha(0.2), kWhite.alpha(0.06)}), 3);
+    c.fill(oval(cloth.inset(-5)), gilt());
+    c.clipped(oval(cloth), [&] {
+        c.fill(cloth.scaled(1.3), radial({kFelt.light.mixed(kFelt.base, 0.3), kFelt.base, kFelt.dark}));
+        drawWaves(c, cloth, 30, kBlack.alpha(0.04));
+        c.soft(c.box() + oval(cloth.moved(0, 5)), kBlack.alpha(0.7), 24);
+    });
+    c.stroke(oval(cloth.inset(44)), kGold.light.alpha(0.25), 2);
+    c.stroke(oval(cloth.inset(51)), kGold.light.alpha(0.12), 1);
+    c.stroke(circle(cloth.centre(), 96) + star(cloth.centre(), 122, 104, 24), kBlack.alpha(0.1), 3);
+    c.fill(suitShape(Suit::Spade, around(cloth.centre(), 112)), kBlack.alpha(0.1));
+}
+
+/// Heads the window, with room for a title picture in the middle of its top edge.
+void drawPageBackground(Canvas& c) {
+    c.draw(background(), c.box());
+    c.draw(bar(), {0, -3, c.box().w, 84});
+}
+
+const Table kBackdrops{"Common/Common", {
+    {"bg.jpg", kScreen, background()},
+    {"bg1.jpg", kScreen, background()},
+    {"common-bg.png", kScreen, drawPageBackground},
+    {"table.jpg", kScreen, drawCardTable},
+    {"header.png", {1600, 84}, bar()},
+    {"loading-bg.png", {760, 52}, banner()},
+    {"common-content-bg.png", {1220, 620}, panel()},
+    {"bg1.png", {1200, 656}, panel(84)},
+    {"bg2.png", {1200, 656}, panel(84)},
+    {"bg3.png", {842, 556}, panel(76)},
+    {"bg4.png", {1180, 120}, listRow()},
+    {"bg5.png", {1180, 120}, listRow(kPodium)},
+    {"bg8.png", {1180, 140}, listRow()},
+    {"bg9.png", {1180, 210}, listRow()},
+    {"bg10.png", {900, 572}, panel()},
+    {"bg11.png", {820, 420}, lightPanel()},
+    {"bg12.png", {844, 630}, panel()},
+    {"bg13.png", {790, 200}, panel()},
+    {"bg14.png", {740, 430}, panel(76)},
+    {"bg15.png", {1170, 510}, well()},
+    {"bg16.png", {1180, 510}, well()},
+    {"bg17.png", {1180, 70}, listRow()},
+}};
+
+}  // namespace
+}  // namespace art
