@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
         } else if (args.size() == 1 && !args[0].starts_with('-')) {
             art::writePackage(art::Table::all(), args[0]);
         } else {
-            std::fputs("usage: cardhall-art OUTDIR\n       cardhall-art --contact FILE.png [FILTER...]\n", stderr);
+            std::fputs("usage: cardhall-art OUTDIR\n       cardhall-art --contact FILE.png [FILTER...]\n",
+                       stderr);
             return 2;
         }
     } catch (const std::exception& error) {

@@ -24,7 +24,8 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) return pixel;
     std::uint32_t result = alpha << 24;
-    for (int shift : {0, 8, 16}) result |= std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+    for (int shift : {0, 8, 16})
+        result |= std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
     return result;
 }
 

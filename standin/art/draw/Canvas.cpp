@@ -29,7 +29,8 @@ Pattern unitGradient(Paint::Run run) {
 /// Spreads the paint over the current path.
 void usePaint(cairo_t* cr, const Paint& paint) {
     const auto& colors = paint.colors;
-    if (colors.size() == 1) return cairo_set_source_rgba(cr, colors[0].r, colors[0].g, colors[0].b, colors[0].a);
+    if (colors.size() == 1)
+        return cairo_set_source_rgba(cr, colors[0].r, colors[0].g, colors[0].b, colors[0].a);
 
     const Pattern gradient = unitGradient(paint.run);
     for (std::size_t i = 0; i < colors.size(); ++i) {
@@ -54,7 +55,8 @@ Context penFor(Bitmap& bitmap) {
 }
 
 Size sizeOf(Box box) {
-    return {std::max(1, static_cast<int>(std::lround(box.w))), std::max(1, static_cast<int>(std::lround(box.h)))};
+    return {std::max(1, static_cast<int>(std::lround(box.w))),
+            std::max(1, static_cast<int>(std::lround(box.h)))};
 }
 
 /// Restores the context's transform, clip and operator when it goes.
@@ -133,7 +135,8 @@ void Canvas::textLine(const std::string& words, Box box, const Ink& ink) {
 
 void Canvas::paragraph(const std::string& markup, Box box, double fontSize, Color color) {
     const Size size = sizeOf(box);
-    image(paragraphBitmap(markup, size, fontSize, color), Box(std::round(box.x), std::round(box.y), size.w, size.h));
+    image(paragraphBitmap(markup, size, fontSize, color),
+          Box(std::round(box.x), std::round(box.y), size.w, size.h));
 }
 
 void Canvas::pictogram(const std::string& name, Box box) {

@@ -36,7 +36,9 @@ Shape currentPath(cairo_t* context) {
         switch (path->data[i].header.type) {
         case CAIRO_PATH_MOVE_TO: shape.steps.push_back({Shape::Verb::Move, point(1)}); break;
         case CAIRO_PATH_LINE_TO: shape.steps.push_back({Shape::Verb::Line, point(1)}); break;
-        case CAIRO_PATH_CURVE_TO: shape.steps.push_back({Shape::Verb::Curve, point(1), point(2), point(3)}); break;
+        case CAIRO_PATH_CURVE_TO:
+            shape.steps.push_back({Shape::Verb::Curve, point(1), point(2), point(3)});
+            break;
         case CAIRO_PATH_CLOSE_PATH: shape.steps.push_back({Shape::Verb::Close}); break;
         }
     }
@@ -68,7 +70,8 @@ Bitmap emojiBitmap(const std::string& emoji) {
 
     Bitmap bitmap(kEmojiSize);
     const Context context = contextOf(bitmap);
-    cairo_move_to(context.get(), (kEmojiSize.w - ink.width) / 2 - ink.x, (kEmojiSize.h - ink.height) / 2 - ink.y);
+    cairo_move_to(context.get(), (kEmojiSize.w - ink.width) / 2 - ink.x,
+                  (kEmojiSize.h - ink.height) / 2 - ink.y);
     pango_cairo_show_layout(context.get(), layout.get());
     return bitmap;
 }

@@ -28,7 +28,9 @@ struct Box {
     /// A point given in fractions of the box.
     Point at(double fx, double fy) const { return {x + fx * w, y + fy * h}; }
     /// A box given in fractions of this one.
-    Box part(double fx, double fy, double fw, double fh) const { return {x + fx * w, y + fy * h, fw * w, fh * h}; }
+    Box part(double fx, double fy, double fw, double fh) const {
+        return {x + fx * w, y + fy * h, fw * w, fh * h};
+    }
     Point centre() const { return at(0.5, 0.5); }
     double side() const { return std::min(w, h); }
     Box inset(double dx, double dy) const { return {x + dx, y + dy, w - 2 * dx, h - 2 * dy}; }

@@ -46,7 +46,8 @@ void drawDiamond(Canvas& c, Box b) {
 
 void drawVoucher(Canvas& c, Box b) {
     c.rotated(-14, b.centre(), [&] {
-        const Shape ticket = path("M6 22 L94 22 L94 41 C84 42 84 58 94 59 L94 78 L6 78 L6 59 C16 58 16 42 6 41 Z", b);
+        const Shape ticket =
+            path("M6 22 L94 22 L94 41 C84 42 84 58 94 59 L94 78 L6 78 L6 59 C16 58 16 42 6 41 Z", b);
         c.fill(ticket, kRed.shaded());
         c.stroke(ticket, gilt(), b.w * 0.045);
         c.text("券", b.scaled(0.42), kGoldInk);

@@ -18,7 +18,8 @@ Shape& Shape::operator+=(const Shape& other) {
 Shape Shape::placed(Point origin, double scaleX, double scaleY) const {
     Shape result = *this;
     for (Step& step : result.steps) {
-        for (Point* p : {&step.a, &step.b, &step.c}) *p = {origin.x + p->x * scaleX, origin.y + p->y * scaleY};
+        for (Point* p : {&step.a, &step.b, &step.c})
+            *p = {origin.x + p->x * scaleX, origin.y + p->y * scaleY};
     }
     return result;
 }
@@ -68,7 +69,8 @@ Shape polygon(const std::vector<Point>& corners) {
 
 Shape star(Point centre, double outer, double inner, int points) {
     std::vector<Point> corners;
-    for (int i = 0; i < 2 * points; ++i) corners.push_back(centre.towards(180.0 * i / points, i % 2 ? inner : outer));
+    for (int i = 0; i < 2 * points; ++i)
+        corners.push_back(centre.towards(180.0 * i / points, i % 2 ? inner : outer));
     return polygon(corners);
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "art/output/Particles.h"
 #include "art/output/Sheet.h"
@@ -41,7 +42,8 @@ void writeFile(const fs::path& file, const std::string& bytes) {
 std::vector<Bitmap> drawAll(const std::vector<Picture>& pictures) {
     std::vector<Bitmap> bitmaps(pictures.size());
     Jobs jobs;
-    for (std::size_t i = 0; i < pictures.size(); ++i) jobs.push_back([&, i] { bitmaps[i] = pictures[i].draw(); });
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        jobs.push_back([&, i] { bitmaps[i] = pictures[i].draw(); });
     runOnAllCores(jobs);
     return bitmaps;
 }
@@ -90,14 +92,17 @@ void writePackage(const std::vector<Group>& groups, const fs::path& folder) {
         if (group.isSheet()) sheets.try_emplace(group.place);
     }
     Jobs jobs;
-    for (auto& sheet : sheets) jobs.push_back([&] { writeSheet(root / sheet.first, std::move(sheet.second)); });
+    for (auto& sheet : sheets)
+        jobs.push_back([&] { writeSheet(root / sheet.first, std::move(sheet.second)); });
     const std::vector<Sound> sounds = allSounds();
-    for (const Sound& sound : sounds) jobs.push_back([&] { writeFile(root / sound.file, sound.compose().wav()); });
+    for (const Sound& sound : sounds)
+        jobs.push_back([&] { writeFile(root / sound.file, sound.compose().wav()); });
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (const auto sheet = sheets.find(pictures[i].place); sheet != sheets.end()) {
             sheet->second.push_back({pictures[i].name, std::move(bitmaps[i])});
         } else {
-            jobs.push_back([&, i] { writeFile(root / pictures[i].place / pictures[i].name, bitmaps[i].png()); });
+            jobs.push_back(
+                [&, i] { writeFile(root / pictures[i].place / pictures[i].name, bitmaps[i].png()); });
         }
     }
     runOnAllCores(jobs);
@@ -109,7 +114,9 @@ void writeContactSheet(const std::vector<Group>& groups, const std::vector<std::
     std::vector<Picture> pictures = picturesOf(groups);
     std::erase_if(pictures, [&](const Picture& picture) {
         const std::string full = picture.place + "/" + picture.name;
-        const auto matches = [&](const std::string& filter) { return full.find(filter) != std::string::npos; };
+        const auto matches = [&](const std::string& filter) {
+            return full.find(filter) != std::string::npos;
+        };
         return !filters.empty() && std::ranges::none_of(filters, matches);
     });
     if (pictures.empty()) throw std::invalid_argument("no picture matches");

@@ -33,7 +33,8 @@ std::string sparklePlist() {
         {"blendFuncDestination", 1},
     };
     std::string text = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, value] : kSettings) text += fmt::format("\t<key>{}</key><real>{}</real>\n", key, value);
+    for (const auto& [key, value] : kSettings)
+        text += fmt::format("\t<key>{}</key><real>{}</real>\n", key, value);
     return text + "\t<key>textureFileName</key><string>starEffect.png</string>\n</dict>\n</plist>\n";
 }
 

@@ -43,7 +43,8 @@ int shelve(const std::vector<NamedBitmap>& frames, int width, std::vector<Spot>&
     return std::max(height, 2 * kMargin);
 }
 
-pugi::xml_node add(pugi::xml_node dict, const std::string& key, const char* type, const std::string& text = {}) {
+pugi::xml_node add(pugi::xml_node dict, const std::string& key, const char* type,
+                   const std::string& text = {}) {
     dict.append_child("key").text() = key.c_str();
     pugi::xml_node value = dict.append_child(type);
     if (!text.empty()) value.text() = text.c_str();
@@ -64,7 +65,8 @@ void describe(pugi::xml_node dict, Spot spot, Size size) {
 }  // namespace
 
 Sheet packSheet(std::vector<NamedBitmap> frames, const std::string& textureName) {
-    std::ranges::stable_sort(frames, std::greater{}, [](const NamedBitmap& frame) { return frame.bitmap.size().h; });
+    std::ranges::stable_sort(frames, std::greater{},
+                             [](const NamedBitmap& frame) { return frame.bitmap.size().h; });
     const int width = widthFor(frames);
     std::vector<Spot> spots;
     const int height = shelve(frames, width, spots);

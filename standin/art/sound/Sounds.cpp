@@ -32,20 +32,27 @@ Track music(std::string_view melody, const std::vector<int>& roots, double halfB
 }
 
 Track lobbyMusic() {
-    return music("2.23543.3.345...4.54323.2......." "2.23543.3.345.6.7.65434.5......."
-                 "7.76567.6.654...5.54323.4...3.2." "2.23543.3.345.6.5.43212.0.......",
-                 {48, 43, 45, 48, 48, 43, 45, 48, 45, 50, 48, 45, 48, 43, 43, 48}, 0.31, Zither);
+    return music(
+        "2.23543.3.345...4.54323.2......."
+        "2.23543.3.345.6.7.65434.5......."
+        "7.76567.6.654...5.54323.4...3.2."
+        "2.23543.3.345.6.5.43212.0.......",
+        {48, 43, 45, 48, 48, 43, 45, 48, 45, 50, 48, 45, 48, 43, 43, 48}, 0.31, Zither);
 }
 
 Track tableMusic() {
-    return music("4..45.4.3...2...1..12.3.2......." "4..45.6.7...6.5.6.5.3.5.4......."
-                 "7..76.5.6...4...5..54.3.2......." "1..12.3.4...5.4.3.2.1.3.4.......",
-                 {45, 48, 50, 45, 45, 48, 43, 45}, 0.27, Wood);
+    return music(
+        "4..45.4.3...2...1..12.3.2......."
+        "4..45.6.7...6.5.6.5.3.5.4......."
+        "7..76.5.6...4...5..54.3.2......."
+        "1..12.3.4...5.4.3.2.1.3.4.......",
+        {45, 48, 50, 45, 45, 48, 43, 45}, 0.27, Wood);
 }
 
 Track clinks(int count, double step) {
     Track track;
-    for (int i = 0; i < count; ++i) track.note(i * step, Bell, 93 + i * 5 % 8, 0.12, 0.5).noise(i * step, 0.02, 0.9, 0.4);
+    for (int i = 0; i < count; ++i)
+        track.note(i * step, Bell, 93 + i * 5 % 8, 0.12, 0.5).noise(i * step, 0.02, 0.9, 0.4);
     return track;
 }
 
@@ -53,7 +60,8 @@ Track clinks(int count, double step) {
 Track ticks(int count, double step, double slowing) {
     Track track;
     double at = 0;
-    for (int i = 0; i < count; ++i, at += step, step *= slowing) track.note(at, Wood, 81 + i % 2 * 3, 0.05, 0.6);
+    for (int i = 0; i < count; ++i, at += step, step *= slowing)
+        track.note(at, Wood, 81 + i % 2 * 3, 0.05, 0.6);
     return track;
 }
 
@@ -62,7 +70,10 @@ Track blast(double seconds) {
 }
 
 Track engine(int pitch) {
-    return Track().note(0, Pad, pitch, 1.2, 0.9, 12).note(0, Pad, pitch + 0.6, 1.2, 0.7, 12).noise(0, 1.2, 0.03, 0.6);
+    return Track()
+        .note(0, Pad, pitch, 1.2, 0.9, 12)
+        .note(0, Pad, pitch + 0.6, 1.2, 0.7, 12)
+        .noise(0, 1.2, 0.03, 0.6);
 }
 
 void addEffects(std::vector<Sound>& sounds) {
@@ -89,7 +100,8 @@ void addEffects(std::vector<Sound>& sounds) {
         {"audio/ogg/face_flower", Track().run(0, Bell, {79, 81, 84, 88, 91}, 0.06)},
         {"audio/ogg/face_kiss", Track().note(0, Bell, 79, 0.16, 0.8, 14)},
         {"audio/ogg/face_brick", blast(0.18)},
-        {"audio/ogg/car_bicycle", Track().run(0, Bell, {95, 95, 95}, 0.07).run(0.4, Bell, {95, 95, 95}, 0.07)},
+        {"audio/ogg/car_bicycle",
+         Track().run(0, Bell, {95, 95, 95}, 0.07).run(0.4, Bell, {95, 95, 95}, 0.07)},
         {"audio/ogg/car_motorcycle", engine(45)},
         {"audio/ogg/car_car", engine(38)},
         {"g_egg", Track().noise(0, 0.1, 0.5).run(0.08, Bell, {79, 84}, 0.08)},
@@ -103,19 +115,36 @@ void addEffects(std::vector<Sound>& sounds) {
         {"slot_start", Track().run(0, Wood, {60, 64, 67, 72, 76}, 0.05, 0.2)},
     };
     for (const auto& effect : effects) {
-        sounds.push_back({fmt::format("Sound/{}.ogg", effect.first), [track = effect.second] { return track; }});
+        sounds.push_back(
+            {fmt::format("Sound/{}.ogg", effect.first), [track = effect.second] { return track; }});
     }
 }
 
 /// Each spoken line is a short phrase of its own, an octave higher for women.
 void addVoices(std::vector<Sound>& sounds) {
     std::vector<std::pair<std::string, std::string>> phrases = {
-        {"add", "35"},      {"cmp", "414"},    {"follow1", "23"},     {"follow2", "33"},
-        {"follow3", "123"}, {"giveup", "31"},  {"ready", "035"},      {"watch", "42"},
-        {"allin", "02357"}, {"qiang", "46"},   {"buqiang", "20"},     {"getout", "530"},
-        {"getout2", "420"}, {"flower", "345"}, {"cheers", "55"},      {"kiss", "57"},
-        {"bomb", "500"},    {"egg", "52"},     {"brick", "40"},       {"bo_yi_bo", "323"},
-        {"ya_zhu_ya_zhu", "4343"}, {"mai_ding_li_shou", "5432"},
+        {"add", "35"},
+        {"cmp", "414"},
+        {"follow1", "23"},
+        {"follow2", "33"},
+        {"follow3", "123"},
+        {"giveup", "31"},
+        {"ready", "035"},
+        {"watch", "42"},
+        {"allin", "02357"},
+        {"qiang", "46"},
+        {"buqiang", "20"},
+        {"getout", "530"},
+        {"getout2", "420"},
+        {"flower", "345"},
+        {"cheers", "55"},
+        {"kiss", "57"},
+        {"bomb", "500"},
+        {"egg", "52"},
+        {"brick", "40"},
+        {"bo_yi_bo", "323"},
+        {"ya_zhu_ya_zhu", "4343"},
+        {"mai_ding_li_shou", "5432"},
     };
     for (int hand = 0; hand <= 13; ++hand) {
         phrases.emplace_back(fmt::format("niu{:02}", hand), fmt::format("{}{}", hand % 2 * 2, 1 + hand / 2));

@@ -47,7 +47,8 @@ void Track::add(std::size_t sample, double value) {
     samples_[sample % samples_.size()] += static_cast<float>(value);
 }
 
-Track& Track::note(double at, Instrument instrument, double pitch, double seconds, double volume, double glide) {
+Track& Track::note(double at, Instrument instrument, double pitch, double seconds, double volume,
+                   double glide) {
     const Timbre& timbre = kTimbres[static_cast<int>(instrument)];
     const std::size_t count = samplesIn(seconds);
     const double slide = std::exp2(glide / 12 / count);
@@ -67,7 +68,8 @@ Track& Track::note(double at, Instrument instrument, double pitch, double second
     return *this;
 }
 
-Track& Track::run(double at, Instrument instrument, const std::vector<int>& pitches, double step, double ring) {
+Track& Track::run(double at, Instrument instrument, const std::vector<int>& pitches, double step,
+                  double ring) {
     for (std::size_t i = 0; i < pitches.size(); ++i) note(at + i * step, instrument, pitches[i], ring, 0.8);
     return *this;
 }
@@ -80,7 +82,8 @@ Track& Track::noise(double at, double seconds, double brightness, double volume)
     for (std::size_t i = 0; i < count; ++i) {
         const double t = 1.0 * i / count;
         filtered += brightness * (hiss(random) - filtered);
-        add(samplesIn(at) + i, filtered / std::sqrt(brightness) * volume * std::min(1.0, t * 12) * (1 - t) * (1 - t));
+        add(samplesIn(at) + i,
+            filtered / std::sqrt(brightness) * volume * std::min(1.0, t * 12) * (1 - t) * (1 - t));
     }
     return *this;
 }
@@ -91,7 +94,8 @@ std::string Track::wav() const {
     appendLittleEndian(out, 36 + length, 4);
     out += "WAVEfmt ";
     // header size, PCM, channels, sample rate, bytes a second, bytes a sample, bits a sample
-    constexpr std::pair<int, int> kFormat[] = {{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}};
+    constexpr std::pair<int, int> kFormat[] = {{16, 4},        {1, 2}, {1, 2}, {kRate, 4},
+                                               {2 * kRate, 4}, {2, 2}, {16, 2}};
     for (const auto& [value, bytes] : kFormat) appendLittleEndian(out, value, bytes);
     out += "data";
     appendLittleEndian(out, length, 4);

@@ -15,9 +15,11 @@ public:
     explicit Track(double loopSeconds);
 
     /// `pitch` is a MIDI note (60 is middle C); it slides by `glide` semitones while it sounds.
-    Track& note(double at, Instrument instrument, double pitch, double seconds, double volume = 1, double glide = 0);
+    Track& note(double at, Instrument instrument, double pitch, double seconds, double volume = 1,
+                double glide = 0);
     /// Notes one after another, `step` seconds apart.
-    Track& run(double at, Instrument instrument, const std::vector<int>& pitches, double step, double ring = 0.45);
+    Track& run(double at, Instrument instrument, const std::vector<int>& pitches, double step,
+               double ring = 0.45);
     /// `brightness` runs from a rumble (near 0) to a hiss (1).
     Track& noise(double at, double seconds, double brightness, double volume = 1);
 

@@ -11,7 +11,8 @@ void drawSlab(Canvas& c, Box box, double radius, Tone tone) {
     c.fill(rounded(face, radius - rim), vertical({tone.light, tone.base, tone.base.mixed(tone.dark, 0.6)}));
     c.clipped(rounded(face, radius - rim), [&] {
         c.fill(face.part(0.05, 0.62, 0.9, 0.8), radial({tone.light.alpha(0.55), tone.light.alpha(0)}));
-        c.fill(rounded(face.inset(2).part(0, 0, 1, 0.48), radius - rim), vertical({kWhite.alpha(0.4), kWhite.alpha(0.05)}));
+        c.fill(rounded(face.inset(2).part(0, 0, 1, 0.48), radius - rim),
+               vertical({kWhite.alpha(0.4), kWhite.alpha(0.05)}));
     });
     c.stroke(rounded(face, radius - rim), tone.dark.alpha(0.85), 1.2);
 }
@@ -45,7 +46,8 @@ Style button(Tone tone) {
         drawSlab(c, box, std::min(box.side() * 0.36, 26.0), tone);
         const double lines = c.subject.caption.find('\n') == std::string::npos ? 1 : 1.5;
         const double height = std::min(box.h * 0.32 + 8, box.h * 0.62) * lines;
-        drawContent(c, around(box.centre(), box.w - std::min(box.h * 0.45, box.w * 0.2), height), inkOn(tone));
+        drawContent(c, around(box.centre(), box.w - std::min(box.h * 0.45, box.w * 0.2), height),
+                    inkOn(tone));
     });
 }
 

@@ -26,7 +26,8 @@ Style title() {
         if (free < 30) return;
         const auto flourish = [&] {
             const double y = box.h / 2;
-            c.fill(polygon({{std::max(0.0, free - 110), y}, {free - 16, y - 2}, {free - 16, y + 2}}), kGold.base);
+            c.fill(polygon({{std::max(0.0, free - 110), y}, {free - 16, y - 2}, {free - 16, y + 2}}),
+                   kGold.base);
             c.fill(star({free - 8, y}, 9, 4, 4), gilt());
         };
         flourish();
@@ -43,7 +44,8 @@ Style ribbon(Tone tone) {
         const Box box = c.box().inset(2);
         const double end = std::min(box.h * 0.7, box.w * 0.16);
         const auto fold = [&] {
-            const Shape tail = path("M0 0 L100 0 L100 100 L0 100 L34 50 Z", {box.x, box.y + box.h * 0.24, end * 1.3, box.h * 0.76});
+            const Shape tail = path("M0 0 L100 0 L100 100 L0 100 L34 50 Z",
+                                    {box.x, box.y + box.h * 0.24, end * 1.3, box.h * 0.76});
             c.fill(tail, vertical({tone.base, tone.dark}));
             c.stroke(tail, kGold.dark, 1.5);
         };
@@ -72,7 +74,8 @@ Style stamp(Tone tone) {
             c.fill(rounded(box, 8), kCream.light.alpha(0.88));
             c.stroke(rounded(box, 8), tone.base, 3);
             c.stroke(rounded(box.inset(4), 5), tone.base, 1);
-            c.text(c.subject.caption, box.inset(8, box.h * 0.18), flatInk(tone.base.mixed(tone.dark, 0.3), true));
+            c.text(c.subject.caption, box.inset(8, box.h * 0.18),
+                   flatInk(tone.base.mixed(tone.dark, 0.3), true));
         });
     };
 }
@@ -109,7 +112,8 @@ Style poster(Tone tone) {
             c.fill(face, vertical({tone.base, tone.dark}));
             drawWaves(c, face, 22, kWhite.alpha(0.05));
             c.draw(rays(tone.light), around(stage.centre(), std::max(stage.w, stage.h) * 1.4));
-            c.fill(path("M0 0 L100 0 L100 12 C60 14 25 24 0 40 Z", face), vertical({kWhite.alpha(0.25), kWhite.alpha(0.02)}));
+            c.fill(path("M0 0 L100 0 L100 12 C60 14 25 24 0 40 Z", face),
+                   vertical({kWhite.alpha(0.25), kWhite.alpha(0.02)}));
             if (!captioned) return;
             const Box band = face.part(0, 0.76, 1, 0.24);
             c.fill(band, tone.dark.mixed(kBlack, 0.45).alpha(0.85));

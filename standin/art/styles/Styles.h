@@ -1,4 +1,5 @@
-/// The looks that a row can choose from. Each fits itself to the row's size and shows its caption and pictogram.
+/// The looks that a row can choose from. Each fits itself to the row's size and shows its caption and
+/// pictogram.
 #pragma once
 
 #include "art/draw/Canvas.h"

@@ -9,8 +9,10 @@ constexpr Color kEdge = rgb(0x2c0c04);
 
 /// A key-fret in each corner of the box.
 void drawFrets(Canvas& c, Box box, double size, Color color) {
-    const Shape fret = path("M0 100 L0 36 L56 36 L56 18 L36 18 L36 56 L18 56 L18 36 M36 18 L36 0 L100 0 "
-                            "M0 0 L18 0 L18 18 L0 18 Z", {0, 0, size, size});
+    const Shape fret = path(
+        "M0 100 L0 36 L56 36 L56 18 L36 18 L36 56 L18 56 L18 36 M36 18 L36 0 L100 0 "
+        "M0 0 L18 0 L18 18 L0 18 Z",
+        {0, 0, size, size});
     for (int x : {0, 1}) {
         for (int y : {0, 1}) c.stroke(fret.placed(box.at(x, y), 1 - 2 * x, 1 - 2 * y), color, 1.6);
     }
@@ -46,7 +48,8 @@ void drawBokeh(Canvas& c) {
     for (int i = 0; i < 70; ++i) {
         const Point at = c.box().at(unit(random), unit(random));
         const Color light = kOrange.light.alpha(0.04 + 0.1 * unit(random));
-        c.fill(circle(at, 5 + 30 * unit(random) * unit(random)), radial({light, light, light, light.alpha(0)}));
+        c.fill(circle(at, 5 + 30 * unit(random) * unit(random)),
+               radial({light, light, light, light.alpha(0)}));
     }
 }
 
@@ -56,7 +59,8 @@ Shape tailOf(Box body, Tail tail) {
     switch (tail) {
     case Tail::Left: return polygon({{body.x + 3, y - 6}, {body.x - 6, y - 2}, {body.x + 3, y + 5}});
     case Tail::Right: return polygon({{right - 3, y - 6}, {right + 6, y - 2}, {right - 3, y + 5}});
-    case Tail::Down: return polygon({{middle - 10, bottom - 2}, {middle, bottom + 9}, {middle + 10, bottom - 2}});
+    case Tail::Down:
+        return polygon({{middle - 10, bottom - 2}, {middle, bottom + 9}, {middle + 10, bottom - 2}});
     default: return {};
     }
 }
@@ -71,11 +75,13 @@ void drawWaves(Canvas& c, Box box, double radius, Color color) {
         for (int column = 0; column <= 1; ++column) {
             const Point centre((column + row % 2 * 0.5) * tileW, row * radius);
             pattern.erase(circle(centre, radius));
-            for (double ring : {0.97, 0.7, 0.43}) pattern.stroke(arc(centre, radius * ring, -90, 90), color, 1.3);
+            for (double ring : {0.97, 0.7, 0.43})
+                pattern.stroke(arc(centre, radius * ring, -90, 90), color, 1.3);
         }
     }
     for (double y = std::floor(box.y); y < box.y + box.h; y += tileH) {
-        for (double x = std::floor(box.x); x < box.x + box.w; x += tileW) c.image(tile, Box(x, y, tileW, tileH));
+        for (double x = std::floor(box.x); x < box.x + box.w; x += tileW)
+            c.image(tile, Box(x, y, tileW, tileH));
     }
 }
 
@@ -91,7 +97,8 @@ Style panel(int header, Tone tone) {
             if (body.side() > 150) drawFrets(c, body.inset(10), 34, kGold.base.alpha(0.45));
         });
         const double band = header > 0 ? header : 72;
-        if (!c.subject.caption.empty()) c.draw(title(), around({c.box().w / 2, band / 2 + 4}, c.box().w * 0.6, 54), c.subject.caption);
+        if (!c.subject.caption.empty())
+            c.draw(title(), around({c.box().w / 2, band / 2 + 4}, c.box().w * 0.6, 54), c.subject.caption);
     };
 }
 
@@ -111,7 +118,8 @@ Style well() {
         const Shape shape = rounded(c.box().inset(1.5), std::min(14.0, c.box().side() / 4));
         c.fill(shape, vertical({rgb(0x140205, 0.6), rgb(0x140205, 0.4)}));
         c.stroke(shape, vertical({kGold.dark.alpha(0.55), kGold.base.alpha(0.55)}), 1.5);
-        drawContent(c, around(c.box().centre(), c.box().w * 0.86, std::min(30.0, c.box().h * 0.55)), kGoldInk);
+        drawContent(c, around(c.box().centre(), c.box().w * 0.86, std::min(30.0, c.box().h * 0.55)),
+                    kGoldInk);
     };
 }
 
@@ -120,7 +128,8 @@ Style listRow(Tone tone) {
         const Box box = c.box().inset(3);
         const double radius = std::min(14.0, box.h / 5);
         c.fill(rounded(box.moved(0, 2), radius), kBlack.alpha(0.35));
-        c.fill(rounded(box, radius), vertical({tone.light, tone.light.mixed(tone.base, 0.7), tone.base.mixed(tone.dark, 0.2)}));
+        c.fill(rounded(box, radius),
+               vertical({tone.light, tone.light.mixed(tone.base, 0.7), tone.base.mixed(tone.dark, 0.2)}));
         c.stroke(rounded(box.inset(2), radius - 2), kWhite.alpha(0.55), 1.5);
         c.stroke(rounded(box, radius), rgb(0xb9853a), 1.5);
         drawContent(c, around(box.centre(), box.w * 0.9, std::min(28.0, box.h * 0.55)), kBrownInk);
@@ -131,7 +140,9 @@ Style inputBox() {
     return [](Canvas& c) {
         const Shape shape = rounded(c.box().inset(1.5), 10);
         c.fill(shape, rgb(0xfffaf0));
-        c.clipped(shape, [&] { c.fill(Box(0, 0, c.box().w, 10), vertical({kBrown.base.alpha(0.3), kBrown.base.alpha(0)})); });
+        c.clipped(shape, [&] {
+            c.fill(Box(0, 0, c.box().w, 10), vertical({kBrown.base.alpha(0.3), kBrown.base.alpha(0)}));
+        });
         c.stroke(shape, rgb(0xb9853a), 2);
         drawContent(c, c.box().inset(12, c.box().h * 0.27), kBrownInk);
     };
@@ -145,7 +156,8 @@ Style plate(double opacity) {
         c.stroke(shape, kGold.base.alpha(0.6), 1.4);
         const double taken = c.subject.pictogram.empty() ? 0 : box.h * 0.8;
         c.pictogram(c.subject.pictogram, Box(box.x, box.y, box.h, box.h).scaled(0.86));
-        c.text(c.subject.caption, Box(box.x + taken, box.y, box.w - taken, box.h).inset(8, box.h * 0.21), kGoldInk);
+        c.text(c.subject.caption, Box(box.x + taken, box.y, box.w - taken, box.h).inset(8, box.h * 0.21),
+               kGoldInk);
     };
 }
 
@@ -154,7 +166,8 @@ Style bar(Tone tone) {
         const Box box = c.box();
         c.fill(box, tone.shaded());
         drawWaves(c, box, 20, kGold.base.alpha(0.07));
-        for (double y : {0.0, box.h - 3}) c.fill(Box(0, y, box.w, 3), horizontal({kGold.dark, kGold.light, kGold.dark}));
+        for (double y : {0.0, box.h - 3})
+            c.fill(Box(0, y, box.w, 3), horizontal({kGold.dark, kGold.light, kGold.dark}));
         drawContent(c, box.inset(10, box.h * 0.24), kTitleInk);
     };
 }
@@ -162,7 +175,9 @@ Style bar(Tone tone) {
 Style banner(Tone tone) {
     return [=](Canvas& c) {
         const Box box = c.box();
-        const auto fading = [](Color color) { return horizontal({color.alpha(0), color, color, color, color, color.alpha(0)}); };
+        const auto fading = [](Color color) {
+            return horizontal({color.alpha(0), color, color, color, color, color.alpha(0)});
+        };
         c.fill(box, fading(tone.dark.alpha(0.85)));
         for (double y : {0.0, box.h - 1.5}) c.fill(Box(0, y, box.w, 1.5), fading(kGold.base));
         drawContent(c, box.inset(box.w * 0.1, box.h * 0.22), kGoldInk);
@@ -202,7 +217,9 @@ Style felt(Tone tone) {
         c.stroke(rounded(box, 16), gilt(), 3);
         c.stroke(rounded(box.inset(7), 10), kGold.light.alpha(0.3), 1.2);
         const double height = std::min(box.h * 0.42, 96.0);
-        c.faded(0.7, [&] { drawContent(c, around(box.centre(), box.w * 0.8, height), flatInk(kGold.light, true)); });
+        c.faded(0.7, [&] {
+            drawContent(c, around(box.centre(), box.w * 0.8, height), flatInk(kGold.light, true));
+        });
     };
 }
 
@@ -215,8 +232,9 @@ Style background(Tone tone) {
         drawWaves(c, box, 48, kGold.base.alpha(0.05));
         const Point source = box.at(0.5, -0.2);
         for (int angle = 120; angle < 240; angle += 14) {
-            c.fill(polygon({source, source.towards(angle, box.h * 1.2), source.towards(angle + 7, box.h * 1.2)}),
-                   vertical({kOrange.light.alpha(0.12), kOrange.light.alpha(0)}));
+            c.fill(
+                polygon({source, source.towards(angle, box.h * 1.2), source.towards(angle + 7, box.h * 1.2)}),
+                vertical({kOrange.light.alpha(0.12), kOrange.light.alpha(0)}));
         }
         drawBokeh(c);
     };
