@@ -4,6 +4,7 @@
 
 #include "engine/draw/Pictures.h"
 #include "engine/draw/Renderer.h"
+#include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ActionRunner.h"
 
@@ -65,6 +66,7 @@ void Director::advance(float seconds) {
     if (paused_) return;
     fadeLeft_ = std::max(0.0f, fadeLeft_ - seconds);
     runPosted();
+    httpClient().poll();
     ActionRunner::getInstance().advance(seconds);
     Timers::advanceAll(seconds);
     endFrame();
