@@ -54,7 +54,7 @@ Lettering letteringOf(const std::string& text, bool serif) {
     int width = 0;
     pango_layout_get_pixel_size(layout.get(), &width, nullptr);
 
-    Bitmap scratch({1, 1});
+    Bitmap scratch({width + 1, 1});  // glyphs that lie far outside the surface are left out
     const Context context = contextOf(scratch);
     pango_cairo_layout_line_path(context.get(), pango_layout_get_line_readonly(layout.get(), 0));
     return {currentPath(context.get()).placed({0, kMiddleAboveBaseline}, 1 / kOutlineSize, 1 / kOutlineSize),

@@ -1,5 +1,5 @@
 /// Small pictures by name. An emoji stands for itself and other text is set in gold; these are drawn:
-/// coin, coins, ingot, diamond, voucher, spade, heart, club, lozenge, star, sparkle,
+/// coin, coins, ingot, purse, diamond, voucher, spade, heart, club, lozenge, star, sparkle,
 /// close, back, plus, minus, left, right, up, down, check, menu, refresh.
 #pragma once
 

@@ -32,36 +32,66 @@ void drawCardTable(Canvas& c) {
     c.fill(suitShape(Suit::Spade, around(cloth.centre(), 112)), kBlack.alpha(0.1));
 }
 
+void drawLantern(Canvas& c, Point centre, double size) {
+    const Box globe = around(centre, size, size * 0.8);
+    c.draw(glow(kOrange.base.alpha(0.45)), around(centre, size * 2.6));
+    c.stroke(line({centre.x, 0}, globe.at(0.5, 1.3)), kGold.dark, 2);
+    c.fill(rounded(globe.part(0.32, -0.07, 0.36, 1.14), 3), gilt());
+    c.fill(ellipse(globe), radial({kOrange.light, kRed.light, kRed.base.mixed(kRed.dark, 0.3)}));
+    for (double width : {0.3, 0.68, 1.0}) c.stroke(ellipse(around(centre, size * width, globe.h)), kGold.base.alpha(0.5), 1.2);
+    c.fill(globe.part(0.45, 1.22, 0.1, 0.55), vertical({kGold.base, kRed.light, kRed.base.alpha(0)}));
+}
+
+/// Lanterns hang at both sides, and suits drift in the dark corners.
+void drawHallBackground(Canvas& c) {
+    c.draw(background(), c.box());
+    const auto side = [&](Suit large, Suit small) {
+        c.faded(0.55, [&] {
+            drawLantern(c, {330, 215}, 62);
+            drawLantern(c, {228, 290}, 88);
+        });
+        for (const auto& [suit, box] : {std::pair{large, around({260, 720}, 230)}, {small, around({450, 800}, 120)}}) {
+            const Shape shape = suitShape(suit, box);
+            c.rotated(-18, box.centre(), [&] { c.fill(shape, vertical({kGold.base.alpha(0.13), kGold.base.alpha(0.02)})); });
+        }
+    };
+    side(Suit::Spade, Suit::Diamond);
+    c.mirrored([&] { side(Suit::Heart, Suit::Club); });
+}
+
 /// Heads the window, with room for a title picture in the middle of its top edge.
 void drawPageBackground(Canvas& c) {
     c.draw(background(), c.box());
     c.draw(bar(), {0, -3, c.box().w, 84});
 }
 
-const Table kBackdrops{"Common/Common", {
-                                            {"bg.jpg", kScreen, background()},
-                                            {"bg1.jpg", kScreen, background()},
-                                            {"common-bg.png", kScreen, drawPageBackground},
-                                            {"table.jpg", kScreen, drawCardTable},
-                                            {"header.png", {1600, 84}, bar()},
-                                            {"loading-bg.png", {760, 52}, banner()},
-                                            {"common-content-bg.png", {1220, 620}, panel()},
-                                            {"bg1.png", {1200, 656}, panel(84)},
-                                            {"bg2.png", {1200, 656}, panel(84)},
-                                            {"bg3.png", {842, 556}, panel(76)},
-                                            {"bg4.png", {1180, 120}, listRow()},
-                                            {"bg5.png", {1180, 120}, listRow(kPodium)},
-                                            {"bg8.png", {1180, 140}, listRow()},
-                                            {"bg9.png", {1180, 210}, listRow()},
-                                            {"bg10.png", {900, 572}, panel()},
-                                            {"bg11.png", {820, 420}, lightPanel()},
-                                            {"bg12.png", {844, 630}, panel()},
-                                            {"bg13.png", {790, 200}, panel()},
-                                            {"bg14.png", {740, 430}, panel(76)},
-                                            {"bg15.png", {1170, 510}, well()},
-                                            {"bg16.png", {1180, 510}, well()},
-                                            {"bg17.png", {1180, 70}, listRow()},
-                                        }};
+const Table kBackdrops{
+    "Common/Common",
+    {
+        {"bg.jpg", kScreen, background()},
+        {"bg1.jpg", kScreen, drawHallBackground},
+        {"common-bg.png", kScreen, drawPageBackground},
+        {"table.jpg", kScreen, drawCardTable},
+        {"header.png", {1600, 84}, bar()},
+        {"loading-bg.png", {760, 52}, banner()},
+        {"common-content-bg.png", {1220, 620}, panel()},
+        {"bg1.png", {1200, 656}, panel(84)},
+        {"bg2.png", {1200, 656}, panel(84)},
+        {"bg3.png", {842, 556}, panel(76)},
+        {"bg4.png", {1180, 120}, listRow()},
+        {"bg5.png", {1180, 120}, listRow(kPodium)},
+        {"bg8.png", {1180, 140}, listRow()},
+        {"bg9.png", {1180, 210}, listRow()},
+        {"bg10.png", {900, 572}, panel()},
+        {"bg11.png", {820, 420}, lightPanel()},
+        {"bg12.png", {844, 630}, panel()},
+        {"bg13.png", {790, 200}, panel()},
+        {"bg14.png", {740, 430}, panel(76)},
+        {"bg15.png", {1170, 510}, well()},
+        {"bg16.png", {1180, 510}, well()},
+        {"bg17.png", {1180, 70}, listRow()},
+    },
+};
 
 }  // namespace
 }  // namespace art
