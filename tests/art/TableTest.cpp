@@ -17,7 +17,8 @@ TEST(Table, ARowNamesItsStatesAndFrames) {
     EXPECT_THAT(namesOf({"ok", {80, 40}, button()}), ElementsAre("ok01.png", "ok02.png", "ok03.png"));
     EXPECT_THAT(namesOf({"page", {80, 40}, tab()}), ElementsAre("page01.png", "page02.png"));
     EXPECT_THAT(namesOf({"ok.png", {80, 40}, button()}), ElementsAre("ok.png"));
-    EXPECT_THAT(namesOf({"egg{}.png", {80, 40}, burst().frames(9, 10)}), ElementsAre("egg9.png", "egg10.png"));
+    EXPECT_THAT(namesOf({"egg{}.png", {80, 40}, burst().frames(9, 10)}),
+                ElementsAre("egg9.png", "egg10.png"));
 }
 
 TEST(Table, FramesShareTheirNamesAcrossSheetsButFilesOnlyWithinAFolder) {
@@ -29,13 +30,15 @@ TEST(Table, FramesShareTheirNamesAcrossSheetsButFilesOnlyWithinAFolder) {
 }
 
 TEST(Table, AMisspeltPictogramIsAnError) {
-    EXPECT_THROW(picturesOf({{"Shop", {{"a.png", {40, 40}, icon(), "", "dimond"}}}})[0].draw(), std::invalid_argument);
+    EXPECT_THROW(picturesOf({{"Shop", {{"a.png", {40, 40}, icon(), "", "dimond"}}}})[0].draw(),
+                 std::invalid_argument);
 }
 
 TEST(Table, ALongCaptionIsDrawnToItsLastCharacter) {
     std::string caption;
     for (int i = 0; i < 30; ++i) caption += "■";
-    const Bitmap bitmap = picturesOf({{"Shop", {{"a.png", {600, 40}, label(flatInk(kWhite)), caption}}}})[0].draw();
+    const Bitmap bitmap =
+        picturesOf({{"Shop", {{"a.png", {600, 40}, label(flatInk(kWhite)), caption}}}})[0].draw();
     EXPECT_EQ(bitmap.at(13, 20), 0xffffffff);
     EXPECT_EQ(bitmap.at(587, 20), 0xffffffff);
 }

@@ -57,12 +57,15 @@ void drawVoucher(Canvas& c, Box b) {
 void drawPurse(Canvas& c, Box b) {
     for (double x : {0.26, 0.52, 0.39}) drawCoin(c, b.part(x, x == 0.39 ? 0.01 : 0.07, 0.23, 0.23));
     const Shape frill = path("M36 38 L22 17 C32 24 40 18 50 22 C60 18 68 24 78 17 L64 38 Z", b);
-    const Shape bag = path("M36 36 C14 48 4 66 9 81 C13 96 32 97 50 97 C68 97 87 96 91 81 C96 66 86 48 64 36 Z", b);
+    const Shape bag =
+        path("M36 36 C14 48 4 66 9 81 C13 96 32 97 50 97 C68 97 87 96 91 81 C96 66 86 48 64 36 Z", b);
     for (const Shape& part : {frill, bag}) {
         c.fill(part, kRed.shaded());
         c.stroke(part, gilt(), b.w * 0.02);
     }
-    c.clipped(bag, [&] { c.fill(b.part(0.1, 0.38, 0.45, 0.4), radial({kWhite.alpha(0.35), kWhite.alpha(0)})); });
+    c.clipped(bag, [&] {
+        c.fill(b.part(0.1, 0.38, 0.45, 0.4), radial({kWhite.alpha(0.35), kWhite.alpha(0)}));
+    });
     c.fill(pill(b.part(0.32, 0.33, 0.36, 0.07)), gilt());
     c.stroke(circle(b.at(0.5, 0.69), b.w * 0.2), gilt(), b.w * 0.02);
     c.text("福", around(b.at(0.5, 0.69), b.w * 0.26), kTitleInk);

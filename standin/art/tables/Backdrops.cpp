@@ -38,7 +38,8 @@ void drawLantern(Canvas& c, Point centre, double size) {
     c.stroke(line({centre.x, 0}, globe.at(0.5, 1.3)), kGold.dark, 2);
     c.fill(rounded(globe.part(0.32, -0.07, 0.36, 1.14), 3), gilt());
     c.fill(ellipse(globe), radial({kOrange.light, kRed.light, kRed.base.mixed(kRed.dark, 0.3)}));
-    for (double width : {0.3, 0.68, 1.0}) c.stroke(ellipse(around(centre, size * width, globe.h)), kGold.base.alpha(0.5), 1.2);
+    for (double width : {0.3, 0.68, 1.0})
+        c.stroke(ellipse(around(centre, size * width, globe.h)), kGold.base.alpha(0.5), 1.2);
     c.fill(globe.part(0.45, 1.22, 0.1, 0.55), vertical({kGold.base, kRed.light, kRed.base.alpha(0)}));
 }
 
@@ -50,9 +51,12 @@ void drawHallBackground(Canvas& c) {
             drawLantern(c, {330, 215}, 62);
             drawLantern(c, {228, 290}, 88);
         });
-        for (const auto& [suit, box] : {std::pair{large, around({260, 720}, 230)}, {small, around({450, 800}, 120)}}) {
+        for (const auto& [suit, box] :
+             {std::pair{large, around({260, 720}, 230)}, {small, around({450, 800}, 120)}}) {
             const Shape shape = suitShape(suit, box);
-            c.rotated(-18, box.centre(), [&] { c.fill(shape, vertical({kGold.base.alpha(0.13), kGold.base.alpha(0.02)})); });
+            c.rotated(-18, box.centre(), [&] {
+                c.fill(shape, vertical({kGold.base.alpha(0.13), kGold.base.alpha(0.02)}));
+            });
         }
     };
     side(Suit::Spade, Suit::Diamond);
