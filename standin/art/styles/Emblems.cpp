@@ -100,6 +100,12 @@ Style medal(Tone tone) {
 }
 
 Style poster(Tone tone) {
+    return poster(tone, [](Canvas& c) {
+        drawShadowedPictogram(c, around(c.box().centre(), std::min(c.box().side() * 0.8, 190.0)));
+    });
+}
+
+Style poster(Tone tone, Style emblem) {
     return [=](Canvas& c) {
         const Box box = c.box().inset(5);
         const double radius = std::min(24.0, box.side() * 0.12);
@@ -121,7 +127,7 @@ Style poster(Tone tone) {
             c.text(c.subject.caption, band.inset(band.w * 0.07, band.h * 0.19), kTitleInk);
         });
         c.stroke(rounded(face, radius - 3), tone.dark, 1.2);
-        drawShadowedPictogram(c, around(stage.centre(), std::min(stage.side() * 0.74, 190.0)));
+        c.draw(emblem, stage.scaled(0.92), "", c.subject.pictogram);
     };
 }
 

@@ -125,7 +125,7 @@ Style playingCard(int code) {
 
 Style cardFan(int left, int middle, int right) {
     return [=](Canvas& c) {
-        const double height = std::min(c.box().h * 0.8, c.box().w * 0.66);
+        const double height = std::min(c.box().h * 0.8, c.box().w * 0.62);
         const Box card = around(c.box().at(0.5, 0.46), height * 0.72, height);
         double angle = -19;
         for (int code : {left, middle, right}) {

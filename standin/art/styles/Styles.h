@@ -30,7 +30,7 @@ Style divider();
 enum class Tail { None, Left, Right, Down };
 /// A speech bubble; with a tail at the side or none it stretches as a nine-slice.
 Style bubble(Tone tone = kCream, Tail tail = Tail::None);
-/// The caption as wrapped Pango markup, on nothing; put it `over` a panel for a page of rules.
+/// The caption as wrapped Pango markup, on nothing; put it `over` a well for a page of rules.
 Style prose(double fontSize = 24, Color color = kCream.light, double margin = 24);
 /// A betting area on the felt, with the caption and the pictogram printed in it.
 Style felt(Tone tone = kFelt);
@@ -71,6 +71,8 @@ Style icon();
 Style medal(Tone tone = kRed);
 /// A framed card with rays behind a large pictogram and the caption on a band: a venue or a prize.
 Style poster(Tone tone = kRed);
+/// The same around any style in place of the pictogram, such as `cardFan()`.
+Style poster(Tone tone, Style emblem);
 /// A row of equal cells, one for each character of the (ASCII) caption, for character-map labels.
 Style digits(Ink ink = kGoldInk);
 
