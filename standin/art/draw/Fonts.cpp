@@ -6,6 +6,12 @@
 
 #include "art/draw/Cairo.h"
 
+// Fontconfig keeps offsets in place of pointers, so the leak checker takes its caches for lost and would fail
+// a sanitized build.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\n";
+}
+
 namespace art {
 namespace {
 
