@@ -1,10 +1,10 @@
 #include "core/Config.h"
 
 #include <fmt/format.h>
-#include <json/json.h>
 
 #include <map>
-#include <sstream>
+
+#include "core/JsonView.h"
 
 namespace cardhall {
 namespace {
@@ -23,24 +23,11 @@ const std::map<std::string, int Config::*> kNumbers{
     {"login_setting", &Config::login_setting},
 };
 
-/// Null for a text that is not JSON.
-Json::Value parse(std::string_view json) {
-    std::istringstream stream{std::string(json)};
-    Json::CharReaderBuilder reader;
-    reader["failIfExtra"] = true;
-    Json::Value root;
-    try {
-        if (Json::parseFromStream(reader, stream, &root, nullptr)) return root;
-    } catch (const Json::Exception&) {  // nested too deeply
-    }
-    return {};
-}
-
 }  // namespace
 
 // Unlike a server's answer, this file is written by hand, so a slip in it is reported and not read as 0.
 std::string Config::merge(std::string_view json) {
-    const Json::Value root = parse(json);
+    const Json::Value root = parseJson(json).value_or(Json::Value());
     if (!root.isObject()) return "it is not a JSON object";
 
     for (const std::string& key : root.getMemberNames()) {

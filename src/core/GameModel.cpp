@@ -30,7 +30,23 @@ int spanOf(std::span<const int> thresholds, int value) {
     return 0;
 }
 
+template <class Counts>
+Counts readNumbered(const JsonView& data, std::string_view stem) {
+    Counts counts{};
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        counts[i] = data[fmt::format("{}{}", stem, i + 1)].asInt();
+    return counts;
+}
+
 }  // namespace
+
+CarCounts readCarCounts(const JsonView& data) {
+    return readNumbered<CarCounts>(data, "motoring");
+}
+
+GiftCounts readGiftCounts(const JsonView& data) {
+    return readNumbered<GiftCounts>(data, "gift");
+}
 
 int GameModel::getLevel(int experience) {
     return std::max(spanOf(levelVal, experience), 1);
@@ -53,6 +69,31 @@ int GameModel::getVipLevel(int payTotal) const {
     if (payTotal < vip_config.front()) return 0;
     const int level = spanOf(vip_config, payTotal);
     return level > 0 ? level : static_cast<int>(vip_config.size());
+}
+
+void GameModel::takeWallet(const JsonView& data) {
+    money = data["money"].asInt();
+    rmb = data["rmb"].asInt();
+    coin = data["coin"].asInt();
+}
+
+void GameModel::takeProps(const JsonView& data) {
+    huanpai = data["huanpai"].asInt();
+    jinbi = data["jinbi"].asInt();
+    fanbei4 = data["fanbei4"].asInt();
+    fanbei8 = data["fanbei8"].asInt();
+    tiren = data["tiren"].asInt();
+}
+
+void GameModel::takeBelongings(const JsonView& data) {
+    takeWallet(data);
+    takeProps(data);
+    jiamisuo = data["jiamisuo"].asInt();
+    yaoshi = data["yaoshi"].asInt();
+    pay_total = data["pay_total"].asInt();
+    cur_motoring = data["cur_motoring"].asInt();
+    motoring = readCarCounts(data);
+    gift = readGiftCounts(data);
 }
 
 }  // namespace cardhall

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/Core.h"
+#include "core/JsonView.h"
 #include "core/model/BankerRoomState.h"
 #include "core/model/CaipiaoState.h"
 #include "core/model/RedPacketState.h"
@@ -21,6 +22,10 @@ namespace cardhall {
 
 /// The channel on which everything to do with paying is hidden.
 inline constexpr std::string_view kDefaultChannel = "000000000000";
+
+/// The counts under the keys "motoring1" to "motoring9", and "gift1" to "gift6".
+CarCounts readCarCounts(const JsonView& data);
+GiftCounts readGiftCounts(const JsonView& data);
 
 struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState {
     /// The values of `venueIndex` besides the configuration's venues.
@@ -39,6 +44,15 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     static int getLevelMax(int experience);
     /// 0 to 18.
     int getVipLevel(int payTotal) const;
+
+    // From a server's answer, in which an absent member reads as 0.
+
+    /// Gold, diamonds and vouchers.
+    void takeWallet(const JsonView& data);
+    /// The five kinds of prop card.
+    void takeProps(const JsonView& data);
+    /// The wallet, the props, locks and keys, the recharge total, cars and gifts.
+    void takeBelongings(const JsonView& data);
 
     // The device and the build.
     float designWidth = 1280, designHeight = 720;

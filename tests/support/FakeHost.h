@@ -1,19 +1,16 @@
 /// A host that notes what the game asks of it: `auto& host = installHost<FakeHost>(folder)`.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/Config.h"
-#include "core/Host.h"
-#include "core/Utils.h"
+#include "core/LocalHost.h"
 
 namespace cardhall {
 
 /// Its stored texts and avatars are files in the given folder, so they outlast a restart of the game.
 /// The channel, the server choice and the kind of login are those of config().
-class FakeHost : public Host {
+class FakeHost : public LocalHost {
 public:
     struct Share {
         std::string link;
@@ -21,9 +18,7 @@ public:
         std::string title, text;
     };
 
-    explicit FakeHost(std::filesystem::path folder) : folder_(std::move(folder)) {
-        Utils::makeMultiDir(folder_ / "avatars");
-    }
+    using LocalHost::LocalHost;
 
     std::string getPhoneDeviceType() override { return "Test"; }
     std::string getPhoneMAC() override { return "02:00:00:00:00:01"; }
@@ -32,32 +27,10 @@ public:
     std::string getWiFiActive() override { return wifi; }
     std::string getVerName() override { return "1.0.0"; }
     int getVerCode() override { return versionCode; }
-    std::string getChannelId() override { return config().channel_id; }
-    int getGameServer() override { return config().game_server; }
-    int getLoginSetting() override { return config().login_setting; }
-    std::string getLoginString() override { return "PartnerLogin"; }
     void login(int) override { ++partnerLogins; }
     void pay(const Payment& payment) override { payments.push_back(payment); }
 
-    std::string getGamePath() override { return folder_; }
-    void putStringToFile(std::string_view name, std::string_view text) override {
-        Utils::putStrToFile(folder_ / name, text);
-    }
-    std::string getStringFromFile(std::string_view name) override {
-        return Utils::getStrFromFile(folder_ / name);
-    }
-
     void showAvatarDialog(int) override { ++avatarDialogs; }
-    std::string getAvatarPath(int uid) override { return folder_ / getAvatarShortPath(uid); }
-    std::string getAvatarShortPath(int uid) override { return "avatars/" + std::to_string(uid) + ".png"; }
-    std::string getAvatarFile(int uid) override {
-        for (const char* extension : {".png", ".mypng"}) {
-            const auto file = std::filesystem::path(getAvatarPath(uid)).replace_extension(extension);
-            if (exists(file)) return file;
-        }
-        return std::string(kNoFile);
-    }
-
     void showToast(std::string_view text, int) override { toasts.emplace_back(text); }
     void setVibrate() override { ++vibrations; }
     void showWebViewWindow(std::string_view url) override { webViews.emplace_back(url); }
@@ -78,9 +51,6 @@ public:
     std::vector<Payment> payments;
     std::vector<Share> shares;
     int partnerLogins = 0, avatarDialogs = 0, vibrations = 0;
-
-private:
-    std::filesystem::path folder_;
 };
 
 }  // namespace cardhall

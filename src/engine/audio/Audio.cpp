@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/base/Files.h"
+#include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -51,17 +52,15 @@ public:
     }
 
     void playClip(std::string_view file, bool loop) {
-        const auto [entry, isNew] = clips_.try_emplace(std::string(file), nullptr, Mix_FreeChunk);
+        const auto [entry, isNew] = clips_.try_emplace(std::string(file));
         if (isNew) entry->second.reset(load(Mix_LoadWAV_RW, file));
         if (entry->second) Mix_PlayChannel(kFreeVoice, entry->second.get(), loop ? kForever : 0);
     }
 
 private:
-    using Track = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
-    using Clip = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-
-    Track track_{nullptr, Mix_FreeMusic};
-    std::map<std::string, Clip> clips_;  ///< null for a file that failed, which is not tried again
+    Handle<Mix_Music, Mix_FreeMusic> track_;
+    /// Null for a file that failed, which is not tried again.
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> clips_;
 };
 
 Audio::Audio() = default;

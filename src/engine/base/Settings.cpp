@@ -16,10 +16,11 @@ void Settings::open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
     std::istringstream lines(readFile(file_).value_or(""));
-    for (std::string key; lines >> std::quoted(key);) {
-        if (lines >> values_[key]) continue;
+    for (std::string key; !(lines >> std::ws).eof();) {
+        if (lines >> std::quoted(key) && lines >> values_[key]) continue;
         logWarning("The settings in {} are damaged and start afresh", file_.string());
         values_.clear();
+        return;
     }
 }
 

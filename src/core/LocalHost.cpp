@@ -1,0 +1,44 @@
+#include "core/LocalHost.h"
+
+#include <fmt/format.h>
+
+#include "core/Utils.h"
+
+namespace cardhall {
+namespace {
+
+constexpr const char* kAvatarFolder = "avatars";
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos;
+}
+
+}  // namespace
+
+LocalHost::LocalHost(std::filesystem::path folder) : folder_(std::move(folder)) {
+    Utils::makeMultiDir(folder_ / kAvatarFolder);
+}
+
+void LocalHost::putStringToFile(std::string_view name, std::string_view text) {
+    if (isPlainName(name)) Utils::putStrToFile(folder_ / name, text);
+}
+
+std::string LocalHost::getStringFromFile(std::string_view name) {
+    return isPlainName(name) ? Utils::getStrFromFile(folder_ / name) : "";
+}
+
+std::string LocalHost::getAvatarFile(int uid) {
+    // One picked on this device, else one downloaded.
+    for (const char* extension : {".png", ".mypng"}) {
+        const auto file = std::filesystem::path(getAvatarPath(uid)).replace_extension(extension);
+        std::error_code ignored;
+        if (exists(file, ignored)) return file;
+    }
+    return std::string(kNoFile);
+}
+
+std::string LocalHost::getAvatarShortPath(int uid) {
+    return fmt::format("{}/{}.png", kAvatarFolder, uid);
+}
+
+}  // namespace cardhall

@@ -1,0 +1,75 @@
+#include "engine/base/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/base/Settings.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    void TearDown() override { destroySingletons(); }
+
+    support::TempDir folder;
+    std::filesystem::path file = folder.path() / "file";
+};
+
+TEST_F(FilesTest, BytesComeBackAsWrittenAndOnlyTheUserMayReadThem) {
+    const std::string bytes = std::string(40'000, '\0') + "\r\n\xff";
+    ASSERT_TRUE(replaceFile(file, bytes));
+    EXPECT_EQ(readFile(file), bytes);
+    ASSERT_TRUE(replaceFile(file, ""));
+    EXPECT_EQ(readFile(file), "");
+    using std::filesystem::perms;
+    EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write);
+
+    EXPECT_EQ(readFile(folder.path() / "absent"), std::nullopt);
+    EXPECT_EQ(readFile(folder.path()), std::nullopt);
+    EXPECT_FALSE(replaceFile(folder.path() / "absent/file", "text"));
+}
+
+TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoDraft) {
+    ASSERT_TRUE(replaceFile(file, "old"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{1000, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool replaced = replaceFile(file, std::string(2000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(FilesTest, FlushedSettingsOutlastARestart) {
+    settings().open(file);
+    settings().set("bg Music", 0.37);
+    settings().set("quiet", 1);
+    ASSERT_TRUE(settings().flush());
+    settings().set("unflushed", 1);
+
+    destroySingletons();
+    settings().open(file);
+    EXPECT_EQ(settings().getDouble("bg Music"), 0.37);
+    EXPECT_EQ(settings().getInt("quiet"), 1);
+    EXPECT_EQ(settings().getInt("unflushed", 9), 9);
+}
+
+TEST_F(FilesTest, DamagedSettingsReadAsEmpty) {
+    for (const char* damaged :
+         {"\"quiet\" 1\n\"sound\" x\n", "\"quiet\" 1\n\"sou", "\"quiet\" 1\n\"sound\" 1e999", "\xff\xfe"}) {
+        ASSERT_TRUE(replaceFile(file, damaged));
+        settings().open(file);
+        EXPECT_EQ(settings().getInt("quiet", 9), 9) << damaged;
+    }
+}
+
+}  // namespace
+}  // namespace engine
