@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kTypefaces = "Noto Sans CJK SC,Noto Color Emoji,sans-serif";
+/// Pango finds the emoji typeface by itself; named here, it would also take the digits.
+constexpr const char* kTypefaces = "Noto Sans CJK SC,sans-serif";
 /// Layouts are made for lines of this height, which is less than the typeface asks for.
 constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 1.0f;
