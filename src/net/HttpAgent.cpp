@@ -1,0 +1,91 @@
+#include "net/HttpAgent.h"
+
+#include <charconv>
+
+#include "core/Config.h"
+#include "core/GameModel.h"
+#include "core/MD5.h"
+#include "core/Routes.h"
+#include "core/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/http/HttpClient.h"
+
+namespace cardhall {
+namespace {
+
+std::string signatureOf(std::string paramText) {
+    Utils::trim(paramText);
+    return MD5::MD5CalString(paramText + config().signing_key);
+}
+
+std::string field(std::string_view key, std::string_view value) {
+    return fmt::format("&{}={}", key, percentEncode(value));
+}
+
+HttpStatus store(const HttpResponse& response, HttpPacket& packet) {
+    if (!response.succeeded()) return HttpStatus::NoResponse;
+    const std::optional<std::string> inflated = Utils::ungzip(response.body);
+    packet.body = inflated.value_or(response.body);
+    if (!inflated) return HttpStatus::Unusable;
+    packet.reply = parseAnswer(packet.body).value_or(Json::Value());
+    return packet.reply.isNull() ? HttpStatus::Unusable : HttpStatus::Parsed;
+}
+
+}  // namespace
+
+std::optional<Reply> HttpPacket::take() {
+    if (isPending()) return std::nullopt;
+    return Reply(std::exchange(status, HttpStatus::Pending), reply);
+}
+
+void HttpAgent::setUidAndSkey(int uid, std::string skey) {
+    uidText_ = std::to_string(uid);
+    skey_ = std::move(skey);
+}
+
+HttpPacket& HttpAgent::getHttpPacket(std::string_view code) {
+    int number = 0;
+    std::from_chars(code.data(), code.data() + code.size(), number);
+    return packets_[number];
+}
+
+std::string HttpAgent::urlOf(const ApiAction& action, Text paramText) const {
+    const std::string version = field("ver", model().verName);
+    const auto signature = [&] { return field("uid", "0") + field("skey", signatureOf(paramText)); };
+
+    std::string url = url_ + "action=" + percentEncode(action.name);
+    switch (action.identity) {
+        case ApiAction::Session: url += field("uid", uidText_) + field("skey", skey_) + version; break;
+        case ApiAction::Anonymous: url += version; break;
+        case ApiAction::Signed: url += signature() + version; break;
+        case ApiAction::SignedAfterVersion: url += version + signature(); break;
+    }
+    return url + field("param", paramText);
+}
+
+HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
+    HttpPacket& packet = slot(action);
+    packet.status = HttpStatus::Pending;
+    packet.param = Json::Value();
+    for (const auto& [key, value] : params) packet.param[key] = value;
+    packet.paramText = toCompactJson(packet.param);
+
+    logInfo("HttpAgent::sendHttp [{}]", action.code);
+    httpClient().send({.url = urlOf(action, packet.paramText),
+                       .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
+                      [this, code = action.code](const HttpResponse& response) { httpCallback(code, response); });
+    return packet;
+}
+
+void HttpAgent::httpCallback(int code, const HttpResponse& response) {
+    HttpPacket& packet = packets_[code];
+    packet.status = store(response, packet);
+    const Reply reply = packet.outcome();
+    logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
+            static_cast<int>(packet.status), reply.ret());
+
+    if (code == Api::GameConf.code && reply.ok()) gameConfig_ = reply.data().value();
+    if (reply.ret() == Reply::kLoggedInElsewhere) routes().showLoggedInElsewhere();
+}
+
+}  // namespace cardhall
