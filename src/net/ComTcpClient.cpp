@@ -134,9 +134,9 @@ void ComTcpClient::requestThread(const std::stop_token& stop) {
 void ComTcpClient::process(const TcpRequest& request, Lock& lock) {
     logDebug("ComTcpClient::requestThread id[{}] kind[{}]", id_, static_cast<int>(request.kind));
     switch (request.kind) {
-        case TcpRequest::CONNECT_REQ: return connect_req(lock);
-        case TcpRequest::DISCONNECT_REQ: return reset_connect();
-        case TcpRequest::DATA_REQ: return write(request.text, lock);
+    case TcpRequest::CONNECT_REQ: return connect_req(lock);
+    case TcpRequest::DISCONNECT_REQ: return reset_connect();
+    case TcpRequest::DATA_REQ: return write(request.text, lock);
     }
 }
 
@@ -184,7 +184,8 @@ void ComTcpClient::read_res(Lock& lock) {
             return frames.feed(bytes);
         });
         if (socket != socket_) return;  // whoever closed it has said all there is to say
-        for (std::string& body : bodies) responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(body)});
+        for (std::string& body : bodies)
+            responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(body)});
         bytesRead_ += bytes.size();
         if (bytes.empty() || frames.isBroken()) return loseConnection();
     }

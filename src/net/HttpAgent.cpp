@@ -55,10 +55,10 @@ std::string HttpAgent::urlOf(const ApiAction& action, Text paramText) const {
 
     std::string url = url_ + "action=" + percentEncode(action.name);
     switch (action.identity) {
-        case ApiAction::Session: url += field("uid", uidText_) + field("skey", skey_) + version; break;
-        case ApiAction::Anonymous: url += version; break;
-        case ApiAction::Signed: url += signature() + version; break;
-        case ApiAction::SignedAfterVersion: url += version + signature(); break;
+    case ApiAction::Session: url += field("uid", uidText_) + field("skey", skey_) + version; break;
+    case ApiAction::Anonymous: url += version; break;
+    case ApiAction::Signed: url += signature() + version; break;
+    case ApiAction::SignedAfterVersion: url += version + signature(); break;
     }
     return url + field("param", paramText);
 }
@@ -71,9 +71,10 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     packet.paramText = toCompactJson(packet.param);
 
     logInfo("HttpAgent::sendHttp [{}]", action.code);
-    httpClient().send({.url = urlOf(action, packet.paramText),
-                       .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
-                      [this, code = action.code](const HttpResponse& response) { httpCallback(code, response); });
+    httpClient().send(
+        {.url = urlOf(action, packet.paramText),
+         .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
+        [this, code = action.code](const HttpResponse& response) { httpCallback(code, response); });
     return packet;
 }
 

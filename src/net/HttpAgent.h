@@ -133,7 +133,8 @@ public:
     // Messages.
     HttpPacket& doMessageList();
     HttpPacket& doMessageReset();
-    HttpPacket& doMessageSend(Text tuid, Text title, Text content, int money, int huanpai, int jinbi, int fanbei4, int fanbei8, int tiren, int motoringId);
+    HttpPacket& doMessageSend(Text tuid, Text title, Text content, int money, int huanpai, int jinbi,
+                              int fanbei4, int fanbei8, int tiren, int motoringId);
     HttpPacket& doMessageGetGift(int mid, int index);
 
     // The shops.

@@ -66,7 +66,8 @@ HttpPacket& HttpAgent::doLogin(Text user, Text password) {
 HttpPacket& HttpAgent::doThirdpartyLogin(Text puid, Text pname, Text ptoken) {
     const std::string name = host().getLoginString();
     const ApiAction partnerLogin{Api::Login.code, name, ApiAction::Anonymous, kPartnerTimeoutSeconds};
-    return call(partnerLogin, withDevice({{"pid", kPartnerId}, {"puid", puid}, {"pname", pname}, {"ptoken", ptoken}}));
+    return call(partnerLogin,
+                withDevice({{"pid", kPartnerId}, {"puid", puid}, {"pname", pname}, {"ptoken", ptoken}}));
 }
 
 HttpPacket& HttpAgent::doLoginReward() {
@@ -193,8 +194,18 @@ HttpPacket& HttpAgent::doPlayerInfo2(Text fuid) {
     return call(Api::PlayerInfo, {{"fuid", fuid}});
 }
 
-HttpPacket& HttpAgent::doMessageSend(Text tuid, Text title, Text content, int money, int huanpai, int jinbi, int fanbei4, int fanbei8, int tiren, int motoringId) {
-    return call(Api::MessageSend, {{"tuid", tuid}, {"title", title}, {"content", content}, {"money", money}, {"huanpai", huanpai}, {"jinbi", jinbi}, {"fanbei4", fanbei4}, {"fanbei8", fanbei8}, {"tiren", tiren}, {"motoring_id", motoringId}});
+HttpPacket& HttpAgent::doMessageSend(Text tuid, Text title, Text content, int money, int huanpai, int jinbi,
+                                     int fanbei4, int fanbei8, int tiren, int motoringId) {
+    return call(Api::MessageSend, {{"tuid", tuid},
+                                   {"title", title},
+                                   {"content", content},
+                                   {"money", money},
+                                   {"huanpai", huanpai},
+                                   {"jinbi", jinbi},
+                                   {"fanbei4", fanbei4},
+                                   {"fanbei8", fanbei8},
+                                   {"tiren", tiren},
+                                   {"motoring_id", motoringId}});
 }
 
 HttpPacket& HttpAgent::doMotoringBuy(int mid) {

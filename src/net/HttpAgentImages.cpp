@@ -94,7 +94,8 @@ int HttpAgent::doPostImage(Text file) {
     httpClient().send({.url = urlOf(kModifyImage, toCompactJson({})), .body = std::move(photo)},
                       [this](const HttpResponse& response) {
                           // Alone among the API's answers, this one is not compressed.
-                          const auto answer = response.succeeded() ? parseAnswer(response.body) : std::nullopt;
+                          const auto answer =
+                              response.succeeded() ? parseAnswer(response.body) : std::nullopt;
                           const bool taken = answer && Reply(HttpStatus::Parsed, *answer).ok();
                           uploadStatus_ = taken ? UploadStatus::Succeeded : UploadStatus::Failed;
                       });

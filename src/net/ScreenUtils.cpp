@@ -34,7 +34,8 @@ void showAvatar(int uid, int sex, Node& parent, NodeTag tag, NodeTag frameTag, P
     parent.add<Sprite>({.at = center, .tag = frameTag, .z = z}, frame);
 }
 
-void showAvatar(int uid, int sex, Node& parent, NodeTag tag, Point center, float size, std::string_view mask) {
+void showAvatar(int uid, int sex, Node& parent, NodeTag tag, Point center, float size,
+                std::string_view mask) {
     showMasked(HttpAgent::getImagePath(uid, sex), parent, {.at = center, .tag = tag}, size, mask);
 }
 

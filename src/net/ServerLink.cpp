@@ -84,12 +84,12 @@ void ServerLink::connect() {
 
 void ServerLink::take(TcpResponse response) {
     switch (response.kind) {
-        case TcpResponse::CONNECT_OK_RES: return send(loginPacket());
-        case TcpResponse::CONNECT_ERROR_RES:
-        case TcpResponse::DISCONNECT_RES: return connect();
-        case TcpResponse::SEND_DATA_OK_RES: return;
-        case TcpResponse::RECV_DATA_RES:
-            if (JPacket packet; packet.parse(std::move(response.text)) == 0) handler_cmd(packet.view());
+    case TcpResponse::CONNECT_OK_RES: return send(loginPacket());
+    case TcpResponse::CONNECT_ERROR_RES:
+    case TcpResponse::DISCONNECT_RES: return connect();
+    case TcpResponse::SEND_DATA_OK_RES: return;
+    case TcpResponse::RECV_DATA_RES:
+        if (JPacket packet; packet.parse(std::move(response.text)) == 0) handler_cmd(packet.view());
     }
 }
 

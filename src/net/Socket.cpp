@@ -98,7 +98,8 @@ int connect_nonb(int fd, const sockaddr_in& address, milliseconds timeout, const
     const Socket alarm(eventfd(0, EFD_CLOEXEC));
     const std::stop_callback onStop(stop, [&] { eventfd_write(alarm.fd(), 1); });
     pollfd watched[] = {{.fd = fd, .events = POLLOUT}, {.fd = alarm.fd(), .events = POLLIN}};
-    const int ready = pollThroughSignals(watched, timeout.count() > 0 ? static_cast<int>(timeout.count()) : kNoLimit);
+    const int ready =
+        pollThroughSignals(watched, timeout.count() > 0 ? static_cast<int>(timeout.count()) : kNoLimit);
     if (ready <= 0) return ready == 0 ? ETIMEDOUT : errno;
     if (stop.stop_requested()) return ECANCELED;
 
@@ -107,7 +108,8 @@ int connect_nonb(int fd, const sockaddr_in& address, milliseconds timeout, const
     return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 ? error : errno;
 }
 
-std::shared_ptr<Socket> attempt(const std::string& host, int port, milliseconds timeout, const std::stop_token& stop) {
+std::shared_ptr<Socket> attempt(const std::string& host, int port, milliseconds timeout,
+                                const std::stop_token& stop) {
     const std::optional<sockaddr_in> address = addressOf(host, port, stop);
     if (!address) {
         logInfo("Unable to find the address {}:{}", host, port);

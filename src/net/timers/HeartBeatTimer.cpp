@@ -21,7 +21,8 @@ constexpr std::pair<std::string_view, int GameModel::*> kBelongings[] = {
 
 /// Reads "gift1", "gift2" and so on.
 void takeNumbered(JsonView data, std::string_view stem, std::span<int> counts) {
-    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = data[fmt::format("{}{}", stem, i + 1)].asInt();
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        counts[i] = data[fmt::format("{}{}", stem, i + 1)].asInt();
 }
 
 void takeBelongings(JsonView data) {
