@@ -1,0 +1,47 @@
+/// The list of features. Listeners of one event run in this order.
+
+#include "server/Context.h"
+// hall/
+#include "server/hall/Hall.h"
+#include "server/hall/Logins.h"
+#include "server/hall/Payments.h"
+#include "server/hall/Photos.h"
+// broadcast/
+
+// table/
+
+// banker/
+
+// shop/
+
+// social/
+
+// minigames/
+
+// profile/
+
+namespace standin {
+
+void installFeatures(Context& context) {
+    // Getting in, and paying.
+    context.install<Hall>();
+    context.install<Logins>();
+    context.install<Payments>();
+    context.install<Photos>();
+
+    // The broadcast bar.
+
+    // Card tables.
+
+    // Banker games.
+
+    // Shop, safe box and market.
+
+    // Friends, messages and red packets.
+
+    // Mini-games and activities.
+
+    // Profiles, leaderboards and tasks.
+}
+
+}  // namespace standin

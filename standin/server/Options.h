@@ -1,0 +1,31 @@
+/// How a server is started.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+namespace standin {
+
+struct Options {
+    /// Made, private to the user, if it is missing.
+    std::filesystem::path dataDirectory;
+    /// Of the HTTP API. With 0, and for the game servers, the port of the last run is taken if it is free.
+    int port = 0;
+
+    std::optional<std::uint64_t> seed;
+    /// Time moves only through Server::advance().
+    bool manualClock = false;
+    /// The time of day at the start, in seconds since 1970.
+    std::optional<std::time_t> startTime;
+
+    // For tests.
+    bool cheapPasswordHashing = false;
+    /// Without it nothing waits for the disk.
+    bool durable = true;
+    /// Keeps every request for Server::requests(), passwords included.
+    bool recordRequests = false;
+};
+
+}  // namespace standin

@@ -1,0 +1,118 @@
+#include "server/base/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <stdexcept>
+
+namespace standin {
+namespace {
+
+template <auto Release>
+struct ReleaseWith {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_finalize>>;
+using RunningStatement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_reset>>;
+
+int bindParameter(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (!value.isText()) return sqlite3_bind_int64(statement, index, value.asInt64());
+    const std::string text = value.asText();
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+SqlValue readCell(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB) return sqlite3_column_int64(statement, column);
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string_view(bytes, sqlite3_column_bytes(statement, column));
+}
+
+}  // namespace
+
+struct Database::Connection {
+    void check(int result, std::string_view doing, int expected = SQLITE_OK) const {
+        if (result == expected) return;
+        if (result == SQLITE_BUSY) throw std::runtime_error("another server is using the data directory");
+        throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(handle.get()), doing));
+    }
+
+    sqlite3_stmt* prepared(std::string_view sql) {
+        if (const auto known = statements.find(sql); known != statements.end()) return known->second.get();
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(handle.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr),
+              sql);
+        statements.emplace(sql, Statement(statement));
+        return statement;
+    }
+
+    std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>> handle;
+    std::map<std::string, Statement, std::less<>> statements;
+};
+
+Database::Database(const std::filesystem::path& file, bool durable)
+    : connection_(std::make_unique<Connection>()) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(file.c_str(), &handle);
+    connection_->handle.reset(handle);
+    connection_->check(result, file.string());
+    script(fmt::format("PRAGMA synchronous = {}; PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL",
+                       durable ? "NORMAL" : "OFF"));
+}
+
+Database::~Database() = default;
+
+void Database::script(const std::string& sql) {
+    connection_->check(sqlite3_exec(connection_->handle.get(), sql.c_str(), nullptr, nullptr, nullptr), sql);
+}
+
+std::vector<Row> Database::queryWith(std::string_view sql, std::span<const SqlValue> parameters) {
+    const RunningStatement running(connection_->prepared(sql));
+    sqlite3_stmt* statement = running.get();
+    if (sqlite3_bind_parameter_count(statement) != std::ssize(parameters)) {
+        throw std::logic_error(fmt::format("wrong number of parameters ({})", sql));
+    }
+    int index = 0;
+    for (const SqlValue& value : parameters)
+        connection_->check(bindParameter(statement, ++index, value), sql);
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
+        Row& row = rows.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(readCell(statement, i));
+    }
+    connection_->check(result, sql, SQLITE_DONE);
+    return rows;
+}
+
+int Database::changedRows() const {
+    return sqlite3_changes(connection_->handle.get());
+}
+
+int Database::lastRowId() const {
+    return static_cast<int>(sqlite3_last_insert_rowid(connection_->handle.get()));
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.execute("SAVEPOINT step");
+}
+
+Transaction::~Transaction() {
+    if (committed_) return;
+    try {
+        db_.execute("ROLLBACK TO step");
+        db_.execute("RELEASE step");
+    } catch (const std::runtime_error&) {  // after some errors, a full disk for one, SQLite has rolled back
+                                           // already
+    }
+}
+
+void Transaction::commit() {
+    db_.execute("RELEASE step");
+    committed_ = true;
+}
+
+}  // namespace standin

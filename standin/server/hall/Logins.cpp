@@ -1,0 +1,156 @@
+#include "server/hall/Logins.h"
+
+#include <fmt/format.h>
+
+#include "server/base/Crypto.h"
+
+namespace standin {
+namespace {
+
+constexpr int kWrongPassword = 302;
+// In bytes. The client's boxes take ten characters of up to four bytes each.
+constexpr std::size_t kShortestUser = 4, kShortestPassword = 6, kLongestCredential = 40;
+constexpr int kAutomaticPasswordLength = 16, kTokenLength = 32, kPartnerIdLength = 16;
+constexpr const char* kPartnerName = "合作平台玩家";
+
+/// Random, so that an account stored by a client never meets a stranger's on a server that was started
+/// afresh.
+std::string automaticUser() {
+    return "u" + randomToken(9);
+}
+
+}  // namespace
+
+Logins::Logins(Context& context) : context_(context) {
+    context.db.script(R"(
+        CREATE TABLE IF NOT EXISTS passwords (uid INTEGER PRIMARY KEY, hash TEXT);
+        CREATE TABLE IF NOT EXISTS partners (id TEXT PRIMARY KEY, token_digest TEXT, uid INTEGER))");
+
+    Api& api = context.api;
+    api.action(
+        "AutoRegister", [this](const Call&) { return autoRegister(); }, Access::Signed);
+    api.action(
+        "Register", [this](const Call& call) { return registerNamed(call.params); }, Access::Signed);
+    api.action(
+        "Login", [this](const Call& call) { return logIn(call.params); }, Access::Public);
+    api.action(
+        "PartnerLogin", [this](const Call& call) { return partnerLogIn(call.params); }, Access::Public);
+    api.action("CompleteInfo", [this](const Call& call) { return completeInfo(call); });
+    api.route("/partner", [this](const HttpRequest& request) {
+        return Api::plain(issuePartnerToken(parseJson(request.body).value_or(Json::Value())));
+    });
+}
+
+Answer Logins::autoRegister() {
+    const int uid = createPlayer(kMale);
+    const std::string password = randomToken(kAutomaticPasswordLength);
+    setCredentials(uid, automaticUser(), password, Account::kAutomatic);
+    Json::Value data = enter(uid);
+    data["password"] = password;
+    return data;
+}
+
+Answer Logins::registerNamed(JsonView params) {
+    const std::string user = params["user"].asText(), password = params["password"].asText();
+    if (const char* objection = objectionTo(user, password, 0)) return refuse(objection);
+    const int uid = createPlayer(params["sex"].asInt() == kMale ? kMale : kFemale);
+    setCredentials(uid, user, password, Account::kCompleted);
+    return enter(uid);
+}
+
+Answer Logins::logIn(JsonView params) {
+    const int uid = uidOf(params["user"].asText());
+    const auto stored = context_.db.first("SELECT hash FROM passwords WHERE uid = ?", uid);
+    if (!stored) return refuse(ret::kUnknownAccount, "账户不存在");
+    if (!passwordMatches(stored->front().asText(), params["password"].asText())) {
+        return refuse(kWrongPassword, "账户或密码错误");
+    }
+    return enter(uid);
+}
+
+Answer Logins::completeInfo(const Call& call) {
+    const int uid = call.account.uid;
+    const std::string user = call.params["user"].asText(), password = call.params["password"].asText();
+    if (call.account.status != Account::kAutomatic) return refuse("账户已经完善过了");
+    if (const char* objection = objectionTo(user, password, uid)) return refuse(objection);
+    setCredentials(uid, user, password, Account::kCompleted);
+    context_.events.publish(DeedDone{uid, Deed::CompletedAccount});
+    return object({{"user", user}, {"password", password}});
+}
+
+Json::Value Logins::issuePartnerToken(JsonView request) {
+    const std::string device = request["device"].asText();
+    if (device.empty()) return object({{"ret", ret::kRefused}, {"desc", "缺少设备标识"}});
+    const std::string id = digestOf(device).substr(0, kPartnerIdLength), token = randomToken(kTokenLength);
+    context_.db.execute("INSERT INTO partners VALUES (?1, ?2, 0) ON CONFLICT DO UPDATE SET token_digest = ?2",
+                        id, digestOf(token));
+    return object({{"ret", ret::kOk}, {"id", id}, {"name", kPartnerName}, {"token", token}});
+}
+
+Answer Logins::partnerLogIn(JsonView params) {
+    const std::string id = params["puid"].asText();
+    const auto partner = context_.db.first("SELECT uid FROM partners WHERE id = ? AND token_digest = ?", id,
+                                           digestOf(params["ptoken"].asText()));
+    if (!partner) return refuse(ret::kNotAuthorised, "合作平台验证失败");
+    int uid = partner->front().asInt();
+    if (uid == 0) {
+        uid = createPlayer(kMale);
+        context_.db.execute("UPDATE partners SET uid = ? WHERE id = ?", uid, id);
+    }
+    return enter(uid);
+}
+
+int Logins::createPlayer(int sex) {
+    const JsonView start = context_.setting("stand_in")["new_player"];
+    Wallet wallet;
+    for (std::size_t i = 0; i < kItemKeys.size(); ++i) wallet.counts[i] = start[kItemKeys[i]].asInt();
+    const int uid = context_.accounts.create({.signature = start["ps"].asText(), .sex = sex}, wallet);
+    context_.accounts.update(uid,
+                             [](Account& account) { account.name = fmt::format("玩家{}", account.uid); });
+    return uid;
+}
+
+int Logins::uidOf(const std::string& user) const {
+    if (user.empty()) return 0;
+    return static_cast<int>(context_.db.number("SELECT uid FROM accounts WHERE user = ?", user));
+}
+
+const char* Logins::objectionTo(const std::string& user, const std::string& password, int uid) const {
+    if (user.size() < kShortestUser) return "账户必须大于4个字符";
+    if (password.size() < kShortestPassword) return "密码必须大于6个字符";
+    if (user.size() > kLongestCredential || password.size() > kLongestCredential) return "账户或密码太长";
+    const int owner = uidOf(user);
+    return owner != 0 && owner != uid ? "该账户已被使用" : nullptr;
+}
+
+void Logins::setCredentials(int uid, const std::string& user, const std::string& password, int status) {
+    context_.db.execute("REPLACE INTO passwords VALUES (?, ?)", uid,
+                        hashPassword(password, context_.options.cheapPasswordHashing));
+    context_.accounts.update(uid, [&](Account& account) {
+        account.user = user;
+        account.status = status;
+    });
+}
+
+Json::Value Logins::enter(int uid) {
+    context_.accounts.update(uid, [today = context_.clock.today()](Account& account) {
+        if (account.lastLoginDay == today) return;
+        account.loginDays = account.lastLoginDay == today - 1 ? account.loginDays + 1 : 1;
+        account.lastLoginDay = today;
+    });
+
+    const Account account = context_.accounts.get(uid);
+    Json::Value data = object({{"user", account.user},
+                               {"status", account.status},
+                               {"skey", context_.sessions.open(uid)},
+                               {"contact", ""},
+                               {"login_days", account.loginDays},
+                               {"is_get", 0},
+                               {"mfirst", account.payTotal > 0 ? 1 : 0}});
+    context_.accounts.writeProfile(uid, data);
+    context_.accounts.writeWallet(uid, data);
+    context_.api.applyExtensions(Api::kAnyLogin, {account}, data);
+    return data;
+}
+
+}  // namespace standin

@@ -1,0 +1,44 @@
+/// The server thread's loop, with the TCP listeners and connections of the services.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/base/Clock.h"
+#include "server/net/Service.h"
+
+namespace standin {
+
+/// What has passed over one open connection, frame headers included.
+struct PeerTraffic {
+    std::string service;
+    int remotePort = 0;
+    std::uint64_t bytesHandled = 0;  ///< received and fully acted on
+    std::uint64_t bytesSent = 0;     ///< sent or queued
+};
+
+/// Only post() and stop() may be called from another thread than the one in run().
+class Network {
+public:
+    Network(int scrambleByte, StepRunner step);
+    ~Network();
+
+    /// Listens on `wantedPort` if that is free, or else on any. Returns the port.
+    int listen(const std::string& name, Service& service, int wantedPort);
+
+    /// Until stop(). Runs the timers of a clock that follows real time, if it is given one.
+    void run(Clock* realClock);
+    void post(Task task);
+    void stop();
+
+    std::vector<PeerTraffic> traffic() const;
+    void dropConnections(const std::string& name);
+
+private:
+    struct Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace standin

@@ -1,0 +1,43 @@
+#include "server/net/Rehearsal.h"
+
+namespace standin {
+
+void Rehearsal::serve(const HttpRequest& request, const Deliver& deliver) {
+    const bool isAction = request.query.contains("action");
+    const std::string action = isAction ? request.field("action") : request.path;
+    if (recording_) {
+        record_.push_back(
+            {action, JsonView(Json::Value(request.field("uid"))).asId(),
+             parseJson(isAction ? request.field("param") : request.body).value_or(Json::Value())});
+    }
+
+    const HttpResponse response = scripts_.contains(action) ? scripts_.at(action) : respond_(request);
+    if (!held_.contains(action)) return deliver(response);
+    held_.at(action).emplace_back([deliver, response] { deliver(response); });
+}
+
+void Rehearsal::release(const std::string& action) {
+    const auto held = held_.extract(action);
+    if (!held) return;
+    for (const auto& deliver : held.mapped()) deliver();
+}
+
+void Rehearsal::releaseAll() {
+    while (!held_.empty()) release(held_.begin()->first);
+}
+
+int Rehearsal::heldAnswers() const {
+    std::size_t count = 0;
+    for (const auto& [action, answers] : held_) count += answers.size();
+    return static_cast<int>(count);
+}
+
+std::vector<RecordedRequest> Rehearsal::requests(const std::string& action) const {
+    std::vector<RecordedRequest> found;
+    for (const RecordedRequest& request : record_) {
+        if (action.empty() || request.action == action) found.push_back(request);
+    }
+    return found;
+}
+
+}  // namespace standin
