@@ -31,44 +31,84 @@ JPacket prop(PropAction action) {
 
 }  // namespace
 
-void sendLogin() { send(tableLoginPacket()); }
+void sendLogin() {
+    send(tableLoginPacket());
+}
 
-void sendLogout() { send(JPacket(CLIENT_LOGOUT_REQ)); }
+void sendLogout() {
+    send(JPacket(CLIENT_LOGOUT_REQ));
+}
 
-void sendReady() { send(JPacket(CLIENT_READY_REQ)); }
+void sendReady() {
+    send(JPacket(CLIENT_READY_REQ));
+}
 
-void sendSwitchTable() { send(JPacket(CLIENT_SWITCH_TABLE_REQ)); }
+void sendSwitchTable() {
+    send(JPacket(CLIENT_SWITCH_TABLE_REQ));
+}
 
-void sendTableInfoRequest() { send(JPacket(CLIENT_TABLE_INFO_REQ).set("uid", model().uid).set("skey", model().skey)); }
+void sendTableInfoRequest() {
+    send(JPacket(CLIENT_TABLE_INFO_REQ).set("uid", model().uid).set("skey", model().skey));
+}
 
-void sendPlayerInfoRequest() { send(JPacket(CLIENT_PLAYER_INFO_REQ)); }
+void sendPlayerInfoRequest() {
+    send(JPacket(CLIENT_PLAYER_INFO_REQ));
+}
 
-void sendCall() { send(bet(ACTION_CALL)); }
+void sendCall() {
+    send(bet(ACTION_CALL));
+}
 
-void sendRaise(int level) { send(bet(ACTION_RAISE).set("raise_bet", level)); }
+void sendRaise(int level) {
+    send(bet(ACTION_RAISE).set("raise_bet", level));
+}
 
-void sendCompare(int targetSeat) { send(challenge(ACTION_COMPARE, targetSeat)); }
+void sendCompare(int targetSeat) {
+    send(challenge(ACTION_COMPARE, targetSeat));
+}
 
-void sendSee() { send(bet(ACTION_SEE)); }
+void sendSee() {
+    send(bet(ACTION_SEE));
+}
 
-void sendFold() { send(bet(ACTION_FOLD)); }
+void sendFold() {
+    send(bet(ACTION_FOLD));
+}
 
-void sendAllIn(int stake) { send(bet(ACTION_ALLIN).set("allin_bet", stake / 2)); }
+void sendAllIn(int stake) {
+    send(bet(ACTION_ALLIN).set("allin_bet", stake / 2));
+}
 
-void sendAllInCompare(int targetSeat) { send(challenge(ACTION_ALLIN_COMPARE, targetSeat)); }
+void sendAllInCompare(int targetSeat) {
+    send(challenge(ACTION_ALLIN_COMPARE, targetSeat));
+}
 
-void sendPhrase(int chatId) { send(fromOwnSeat(CLIENT_CHAT_REQ).set("chatid", chatId).set("text", "abc")); }
+void sendPhrase(int chatId) {
+    send(fromOwnSeat(CLIENT_CHAT_REQ).set("chatid", chatId).set("text", "abc"));
+}
 
-void sendChat(std::string_view text) { send(fromOwnSeat(CLIENT_CHAT_REQ).set("faceid", 0).set("text", text)); }
+void sendChat(std::string_view text) {
+    send(fromOwnSeat(CLIENT_CHAT_REQ).set("faceid", 0).set("text", text));
+}
 
-void sendFace(int faceId) { send(fromOwnSeat(CLIENT_FACE_REQ).set("faceid", faceId)); }
+void sendFace(int faceId) {
+    send(fromOwnSeat(CLIENT_FACE_REQ).set("faceid", faceId));
+}
 
-void sendInterFace(int targetSeat, int faceId) { send(JPacket(CLIENT_INTERFACE_REQ).set("toid", targetSeat).set("faceid", faceId)); }
+void sendInterFace(int targetSeat, int faceId) {
+    send(JPacket(CLIENT_INTERFACE_REQ).set("toid", targetSeat).set("faceid", faceId));
+}
 
-void sendHuanpai(int index, int card) { send(prop(PROP_HUANPAI).set("pos", index).set("value", card)); }
+void sendHuanpai(int index, int card) {
+    send(prop(PROP_HUANPAI).set("pos", index).set("value", card));
+}
 
-void sendProp(PropAction action) { send(prop(action)); }
+void sendProp(PropAction action) {
+    send(prop(action));
+}
 
-void sendTiren(int targetSeat) { send(prop(PROP_TIREN).set("target_seatid", targetSeat)); }
+void sendTiren(int targetSeat) {
+    send(prop(PROP_TIREN).set("target_seatid", targetSeat));
+}
 
 }  // namespace cardhall::table
