@@ -12,6 +12,7 @@
 #include "engine/base/WallClock.h"
 #include "engine/draw/ImageFile.h"
 #include "engine/input/Input.h"
+#include "engine/input/TextInput.h"
 
 namespace support {
 namespace {
@@ -137,6 +138,18 @@ void Stage::pressText(std::string_view part) {
 
 void Stage::back() {
     input().backKey();
+    step();
+}
+
+void Stage::type(std::string_view text) {
+    if (!textInput().isActive()) throw std::runtime_error("nothing takes typed text");
+    textInput().type(text);
+    step();
+}
+
+void Stage::enter() {
+    if (!textInput().isActive()) throw std::runtime_error("nothing takes the Return key");
+    textInput().press(EditKey::Return);
     step();
 }
 

@@ -49,6 +49,9 @@ public:
     /// Taps the centre of the topmost visible label that holds the text.
     void pressText(std::string_view part);
     void back();
+    /// Into the edit box or the input strip that has the focus.
+    void type(std::string_view text);
+    void enter();
 
     // What is shown. A node counts when it is visible and its centre is neither clipped nor off screen.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -11,13 +12,18 @@ bool isGone(const Weak<Node>& node) {
     return !node;
 }
 
+bool isInside(const Node* node, const Node& ancestor) {
+    while (node && node != &ancestor) node = node->parent();
+    return node != nullptr;
+}
+
 }  // namespace
 
 // Every walk is over a copy, because handlers add and remove listeners.
 
 void Input::touchDown(Point world) {
     cancelTouch();
-    if (!director().takesInput()) return;
+    if (!director().takesInput() || textInput().takeTouch(world)) return;
     touch_ = {world, world, world};
     for (const Weak<Node>& listener : Nodes(touchListeners_)) {
         Node* node = listener.get();
@@ -29,7 +35,11 @@ void Input::touchDown(Point world) {
 
 void Input::touchMove(Point world) {
     touch_ = {world, touch_.location, touch_.start};
-    tell(Nodes(claimers_), &Node::onTouchMoved);
+    for (const Weak<Node>& claimer : Nodes(claimers_)) {
+        // One claimer may take the touch away from the next.
+        const bool stillClaims = std::ranges::count(claimers_, claimer.get(), &Weak<Node>::get) > 0;
+        if (claimer && stillClaims) claimer->onTouchMoved(touch_);
+    }
 }
 
 void Input::touchUp(Point world) {
@@ -40,6 +50,14 @@ void Input::touchUp(Point world) {
 
 void Input::cancelTouch() {
     tell(std::exchange(claimers_, {}), &Node::onTouchCancelled);
+}
+
+void Input::cancelTouchInside(const Node& ancestor) {
+    Nodes losers;
+    for (const Weak<Node>& claimer : std::exchange(claimers_, {})) {
+        (isInside(claimer.get(), ancestor) ? losers : claimers_).push_back(claimer);
+    }
+    tell(losers, &Node::onTouchCancelled);
 }
 
 void Input::tell(const Nodes& claimers, void (Node::*handler)(const Touch&)) const {
@@ -53,6 +71,10 @@ void Input::wheel(Point world, float notches) {
     for (const Weak<Node>& listener : Nodes(touchListeners_)) {
         if (listener && listener->onWheel(world, notches)) return;
     }
+}
+
+void Input::backKey() {
+    if (!textInput().takeBackKey()) offerKey(&Node::onBackKey);
 }
 
 void Input::offerKey(bool (Node::*handler)()) {

@@ -14,8 +14,10 @@ public:
     void touchMove(Point world);
     void touchUp(Point world);
     void cancelTouch();
+    /// Takes the touch away from the claimers below `ancestor`.
+    void cancelTouchInside(const Node& ancestor);
     void wheel(Point world, float notches);
-    void backKey() { offerKey(&Node::onBackKey); }
+    void backKey();
     void menuKey() { offerKey(&Node::onMenuKey); }
 
 private:

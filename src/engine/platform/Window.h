@@ -9,6 +9,7 @@
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
 struct SDL_WindowEvent;
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void handleButton(const SDL_MouseButtonEvent& button);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindow(const SDL_WindowEvent& event);
     void setMinimized(bool minimized);
