@@ -1,0 +1,108 @@
+#include "core/Sound.h"
+#include "engine/audio/Audio.h"
+#include "net/NetTest.h"
+#include "net/ScreenUtils.h"
+#include "net/timers/HeartBeatTimer.h"
+#include "net/timers/LoadAvatarTimer.h"
+#include "net/timers/ResumeTimer.h"
+
+namespace cardhall {
+namespace {
+
+using testing::ElementsAre;
+using TimersTest = NetTest;
+
+TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATable) {
+    const auto beat = [&](int ret, int n) {
+        wait(7.9f);
+        EXPECT_EQ(httpClient().inFlight(), 0);
+        wait(0.1f);
+        http.next().answerGzipped(fmt::format(
+            R"({{"ret": {0}, "data": {{"money": {1}, "yaoshi": {1}, "pay_total": {1}, "motoring9": {1}, "gift1": {1},
+                "onplay": {1}, "msg_number": {1}}}}})",
+            ret, n));
+        wait(1);
+    };
+    const auto belongings = [] {
+        return std::set{model().money, model().yaoshi, model().pay_total, model().motoring[8],
+                        model().gift[0]};
+    };
+    HeartBeatTimer::getInstance().startScheduler();
+    HeartBeatTimer::getInstance().startScheduler();
+    wait(2);
+
+    beat(0, 5);
+    EXPECT_THAT(belongings(), ElementsAre(5));
+    model().onplay = 99;
+    wait(1);
+    EXPECT_EQ(model().onplay, 99);
+
+    beat(1, 6);
+    EXPECT_EQ(model().msg_number, 5);
+    wait(1);
+
+    model().venueIndex = 0;
+    beat(0, 7);
+    EXPECT_THAT(belongings(), ElementsAre(5));
+    EXPECT_EQ(model().onplay, 7);
+    EXPECT_EQ(model().msg_number, 7);
+}
+
+TEST_F(TimersTest, AvatarsLoadFiveAtATimeFromTheSmallestUid) {
+    for (int uid = 12; uid >= 1; --uid) model().avatarQueue.insert(uid);
+    LoadAvatarTimer::getInstance().startScheduler();
+    for (const int requested : {5, 10, 12}) {
+        wait(3);
+        EXPECT_EQ(httpClient().inFlight(), requested);
+        EXPECT_TRUE(api().isFindImages(requested));
+        EXPECT_FALSE(api().isFindImages(requested + 1));
+    }
+    EXPECT_THAT(http.next().target, testing::StartsWith("/avatars/"));
+}
+
+TEST_F(TimersTest, SoundAndTheTickerResumeAfterThreeWholeSeconds) {
+    ResumeTimer& timer = ResumeTimer::getInstance();
+    model().musicScene = true;
+    for (const char* text : {"one", "two", "three"}) model().broadcastQueue.enqueue({.text = text});
+
+    timer.startScheduler();
+    wait(2);
+    timer.stopScheduler();
+    wait(2);
+    timer.startScheduler();
+    wait(2.9f);
+    EXPECT_FALSE(Sound::canPlay());
+    EXPECT_EQ(audio().music(), "");
+    wait(0.1f);
+    EXPECT_EQ(audio().music(), Sound::kLobbyMusic);
+    EXPECT_EQ(model().currentBroadcast.text, "three");
+    EXPECT_TRUE(model().broadcastQueue.empty());
+
+    audio().playMusic(Sound::kTableMusic);
+    audio().pauseMusic();
+    for (const bool quiet : {true, false}) {
+        model().quiet = quiet;
+        timer.startScheduler();
+        wait(3);
+        EXPECT_EQ(audio().isMusicPaused(), quiet);
+        EXPECT_EQ(audio().music(), Sound::kTableMusic);
+    }
+}
+
+using VenueChoiceTest = NetTest;
+
+TEST_F(VenueChoiceTest, TheHighestVenueWhoseMinimumIsExceededWins) {
+    api().setGameConfig(
+        json(R"({"venues": [{"min_money": 10}, {"min_money": 20}, {"min_money": 30}, {"min_money": 40}]})"));
+    const std::pair<int, int> venueByGold[] = {{11, 0}, {10, -1}, {20, 0}, {21, 1}, {999, 2}};
+    for (const auto& [gold, venue] : venueByGold) {
+        model().money = gold;
+        Utils::getFitTable();
+        EXPECT_EQ(model().venueIndex, venue) << gold;
+    }
+    Utils::getZhaFitTable();
+    EXPECT_EQ(model().venueIndex, 9) << "a venue that is not configured is open to any gold";
+}
+
+}  // namespace
+}  // namespace cardhall
