@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/FillRoutes.h"
-#include "core/Config.h"
 #include "core/GameModel.h"
 #include "core/Host.h"
 #include "core/MD5.h"
@@ -12,6 +11,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "net/Network.h"
+#include "net/timers/ResumeTimer.h"
 
 namespace cardhall::GameApplication {
 namespace {
@@ -68,7 +69,7 @@ void applicationDidFinishLaunching(Size windowPixels) {
     setDesignSize(designSizeFor(windowPixels));
     logDevice();
     model().wifiActive = host().getWiFiActive() == "yes";
-    model().gameServer = host().getGameServer();
+    startNetwork();
     addWelcomeLines();
     fillRoutes();
     routes().restartLogin();
@@ -78,11 +79,13 @@ void applicationDidEnterBackground() {
     director().pause();
     audio().pauseMusic();
     audio().pauseEffects();
+    ResumeTimer::getInstance().stopScheduler();
     model().backgroundTime = wallClock().seconds();
 }
 
 void applicationWillEnterForeground() {
     director().resume();
+    ResumeTimer::getInstance().startScheduler();
 
     GameModel& game = model();
     const std::time_t now = wallClock().seconds();

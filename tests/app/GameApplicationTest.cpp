@@ -54,6 +54,24 @@ TEST_F(GameApplicationTest, AHostThatAnswersNothingMeansProductionServersAndNoWi
     EXPECT_EQ(model().gameServer, 0);
 }
 
+TEST_F(GameApplicationTest, MusicReturnsOnlyAfterThreeUnbrokenSecondsInTheForeground) {
+    model().musicScene = true;
+    Sound::PlayBgSound(Sound::kTableMusic);
+    applicationDidEnterBackground();
+    EXPECT_TRUE(director().isPaused());
+    applicationWillEnterForeground();
+    wait(2);
+    stayAway(1);
+    wait(2.9f);
+    EXPECT_TRUE(audio().isMusicPaused());
+    EXPECT_FALSE(Sound::canPlay());
+
+    wait(0.2f);
+    EXPECT_FALSE(audio().isMusicPaused());
+    EXPECT_EQ(audio().music(), Sound::kTableMusic);
+    EXPECT_TRUE(Sound::canPlay());
+}
+
 TEST_F(GameApplicationTest, TheTimeAwayDecidesWhatIsFetchedAnew) {
     const struct {
         int seconds;

@@ -19,6 +19,8 @@ using testing::IsEmpty;
 /// The desktop has no programs but the scripts that a test puts there.
 class DesktopHostTest : public support::StageTest {
 protected:
+    ~DesktopHostTest() override { setenv("PATH", searchPath.c_str(), 1); }
+
     void SetUp() override {
         setenv("PATH", folder.path().c_str(), 1);
         installHost<DesktopHost>(folder.path() / "data",
@@ -44,6 +46,7 @@ protected:
 
     support::TempDir folder;
     std::string clipboard;
+    const std::string searchPath = std::getenv("PATH");
 };
 
 TEST_F(DesktopHostTest, TheDeviceIsMadeUpOnceForEachDataFolder) {
