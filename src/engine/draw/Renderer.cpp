@@ -179,9 +179,13 @@ void Renderer::fill(const Rect& target, const Transform& toWorld, Tint tint) {
 
 void Renderer::flush() {
     if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_) * sizeof(Quad), batch_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch_.size()), GL_UNSIGNED_SHORT, nullptr);
+    if (sink_) {
+        sink_(batchTexture_, batch_);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, batchTexture_);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(batch_) * sizeof(Quad), batch_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch_.size()), GL_UNSIGNED_SHORT, nullptr);
+    }
     batch_.clear();
     ++counts_.batches;
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
@@ -38,6 +40,8 @@ public:
         int uploads = 0;
     };
 
+    using BatchSink = std::function<void(unsigned texture, std::span<const Quad> quads)>;
+
     Renderer();
     ~Renderer();
 
@@ -60,6 +64,9 @@ public:
     float density() const { return viewport_.width / world_.width; }
     /// Moves a world point onto the nearest pixel corner, which keeps text sharp.
     Point snap(Point world) const;
+
+    /// For measuring: batches go to `sink` instead of GL, until an empty one is given.
+    void divertBatches(BatchSink sink) { sink_ = std::move(sink); }
 
     /// What the last frame took.
     const Counts& counts() const { return counts_; }
@@ -86,6 +93,7 @@ private:
     int maskDepth_ = 0;
     std::uint64_t frameNumber_ = 0;
     Counts counts_;
+    BatchSink sink_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kStroke = 2;
 constexpr float kBlinkInterval = 0.5f;
-constexpr std::string_view kMask = "•";
+constexpr std::string_view kMask = "●";
 
 std::string printable(std::string_view text) {
     std::string kept = utf8::makeValid(text);
