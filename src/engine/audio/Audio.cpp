@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,16 @@ constexpr int kEveryVoice = -1, kFreeVoice = -1, kForever = -1;
 
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would print a page of its own before our one line.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    const auto setHandler =
+        reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
 }
 
 /// Through a stream, since given a name the mixer would go by its extension.
@@ -68,6 +79,7 @@ Audio::~Audio() = default;
 
 void Audio::open() {
     if (device_) return;
+    silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         logWarning("No sound: {}", SDL_GetError());
