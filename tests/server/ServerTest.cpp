@@ -1,0 +1,170 @@
+#include "support/server/ServerTest.h"
+
+#include <future>
+
+namespace standin {
+namespace {
+
+using support::ApiClient;
+using support::FramePeer;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ServerApi = support::ServerTest;
+
+TEST_F(ServerApi, ARestartKeepsPortsKeysAndSessions) {
+    const ApiClient player = newPlayer();
+    const FramePeer open = connect(player, "table2");
+    const std::string config = server().clientConfig();
+    const int tablePort = server().portOf("table2");
+    options.port = server().port();
+    restart();
+    EXPECT_EQ(server().clientConfig(), config);
+    EXPECT_EQ(server().portOf("table2"), tablePort);
+    EXPECT_TRUE(player.call("HeartBeat").ok());
+}
+
+TEST_F(ServerApi, ADirectoryOrAPortInUseIsAnError) {
+    const int port = server().port();
+    EXPECT_THAT([&] { Server second(options); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("another")));
+    const support::TempDir other;
+    EXPECT_THAT([&] { Server({.dataDirectory = other.path(), .port = port}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("port")));
+}
+
+TEST_F(ServerApi, OddRequestsAreRefusedAndAnOversizedAnswerIsAFault) {
+    const ApiClient player = newPlayer();
+    Json::Value deep;
+    for (int i = 0; i < 100; ++i) deep = arrayOf(std::array{deep});
+    EXPECT_EQ(player.call("NoSuchAction").ret, ret::kUnknownAction);
+    EXPECT_EQ(player.call("Login", deep).ret, ret::kRefused);
+    EXPECT_EQ(player.call("Login", arrayOf(std::array{1})).ret, ret::kUnknownAccount);
+
+    run([](Context& context) {
+        context.api.action(
+            "Huge",
+            [](const Call&) {
+                return object({{"text", std::string(90'000, 'x')}});
+            },
+            Access::Public);
+    });
+    EXPECT_EQ(player.fetch("/api.php?action=Huge&param=null").status, 500);
+    expectedFaults = 1;
+}
+
+TEST_F(ServerApi, AnswersCanBeScriptedAndRequestsAreRecorded) {
+    const ApiClient player = newPlayer();
+    const int gold = goldOf(player.uid);
+    const Json::Value order = object({{"goods_id", 1}});
+    server().script("ExchangeMoney", object({{"ret", 505}}));
+    EXPECT_EQ(player.call("ExchangeMoney", order).ret, 505);
+    server().script("ExchangeMoney", 503, "busy");
+    EXPECT_EQ(player.fetch("/api.php?action=ExchangeMoney").body, "busy");
+    EXPECT_EQ(goldOf(player.uid), gold);
+
+    server().unscript("ExchangeMoney");
+    EXPECT_TRUE(player.call("ExchangeMoney", order).ok());
+    const auto requests = server().requests("ExchangeMoney");
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests.back().params, order);
+    EXPECT_EQ(requests.back().uid, player.uid);
+}
+
+TEST_F(ServerApi, AHeldAnswerComesOnReleaseOrWhenTheServerStops) {
+    const ApiClient player = newPlayer();
+    const std::vector<Task> endings{[&] { server().release("HeartBeat"); }, [&] { restart(); }};
+    for (const Task& end : endings) {
+        server().hold("HeartBeat");
+        auto beat = std::async(std::launch::async, [&] { return player.call("HeartBeat"); });
+        while (server().heldAnswers() == 0) std::this_thread::yield();
+        EXPECT_TRUE(player.call("Update").ok());
+        EXPECT_EQ(beat.wait_for(0s), std::future_status::timeout);
+        end();
+        EXPECT_TRUE(beat.get().ok());
+    }
+}
+
+/// Takes the broadcast service over, to see what reaches its hooks.
+class ServerFrames : public support::ServerTest {
+protected:
+    ServerFrames() {
+        run([log = log](Context& context) {
+            Service& service = context.service("buzz");
+            service.onEarlyMessage = [log](Peer&, int cmd, JsonView) {
+                log->push_back(fmt::format("early {}", cmd));
+            };
+            service.onLogin = [log](Peer&) { log->push_back("login"); };
+            service.onClose = [log](int) { log->push_back("close"); };
+            service.onMessage = [log, &service](Peer&, int cmd, JsonView message) {
+                log->push_back(fmt::format("message {}", cmd));
+                service.broadcast(message.raw());
+            };
+        });
+    }
+
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    ApiClient player = newPlayer();
+};
+
+TEST_F(ServerFrames, EveryServiceChecksTheKeyAndAnswersInItsOwnNumbers) {
+    for (const std::string service :
+         {"buzz", "caipiao", "wanren", "chat", "longhudou", "yuxiaxie", "hongbao", "table0"}) {
+        FramePeer peer(server(), service);
+        peer.logIn(player.uid, "guess");
+        EXPECT_THAT(peer.take().cmds(), ElementsAre(4002)) << service;
+        peer.logIn(player.uid, player.skey);
+        EXPECT_EQ(peer.take().cmds().at(0), service == "table0" ? 4000 : 4001) << service;
+    }
+}
+
+TEST_F(ServerFrames, HooksFollowThePlayerFromOneConnectionToTheNext) {
+    FramePeer first(server(), "buzz");
+    first.send(1003);
+    first.logIn(player.uid, player.skey);
+    first.send(1004);
+    first.take();
+
+    FramePeer second = connect(player, "buzz");
+    first.send(1005);
+    EXPECT_THAT(second.ask(1006).cmds(), ElementsAre(4001, 1006));
+    EXPECT_THAT(first.take().cmds(), IsEmpty());
+    first.close();
+    server().dropConnections("buzz");
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_THAT(*log, ElementsAre("early 1003", "login", "message 1004", "close", "login", "early 1005",
+                                  "message 1006", "close"));
+}
+
+TEST_F(ServerFrames, FramesMayBeSplitJoinedOrRubbish) {
+    FramePeer peer = connect(player, "buzz");
+    // {"cmd":7}, scrambled with 0x5a by hand.
+    for (const char byte : std::string("\x09\0\0\0\x21\x78\x39\x37\x3e\x78\x60\x6d\x27", 13))
+        peer.write({byte});
+    peer.write(peer.frameOf("not json") + peer.frameOf(std::string(65'536, '[')) +
+               peer.frameOf(R"({"cmd":8})"));
+    peer.awaitHandled();
+    EXPECT_THAT(peer.take().cmds(), ElementsAre(4001, 7, 8));
+}
+
+TEST_F(ServerFrames, ALengthOutOfRangeEndsTheConnection) {
+    for (const std::string& header : {std::string(4, '\0'), std::string("\x01\0\x01\0", 4)}) {
+        FramePeer peer = connect(player, "buzz");
+        peer.write(header);
+        peer.awaitClosed();
+    }
+    EXPECT_THAT(*log, ElementsAre("login", "close", "login", "close"));
+}
+
+TEST_F(ServerFrames, APeerThatStopsReadingIsCutOff) {
+    FramePeer peer = connect(player, "buzz");
+    run([&](Context& context) {
+        const Json::Value message = object({{"text", std::string(60'000, 'x')}});
+        for (int i = 0; i < 100; ++i) context.service("buzz").send(player.uid, message);
+    });
+    peer.awaitClosed();
+    EXPECT_THAT(*log, ElementsAre("login", "close"));
+}
+
+}  // namespace
+}  // namespace standin
