@@ -7,12 +7,16 @@
 namespace standin {
 namespace {
 
+constexpr const char* kCarKeys[kCarCount] = {"motoring1", "motoring2", "motoring3", "motoring4", "motoring5",
+                                             "motoring6", "motoring7", "motoring8", "motoring9"};
+constexpr const char* kGiftKeys[kGiftCount] = {"gift1", "gift2", "gift3", "gift4", "gift5", "gift6"};
+
 /// Calls `visit(column, field)` for what both the wallet and the profile carry.
 void forEachPossession(auto& account, auto visit) {
     visit("pay_total", account.payTotal);
     visit("cur_motoring", account.currentCar);
-    for (int i = 0; i < kCarCount; ++i) visit(fmt::format("motoring{}", i + 1), account.cars[i]);
-    for (int i = 0; i < kGiftCount; ++i) visit(fmt::format("gift{}", i + 1), account.gifts[i]);
+    for (int i = 0; i < kCarCount; ++i) visit(kCarKeys[i], account.cars[i]);
+    for (int i = 0; i < kGiftCount; ++i) visit(kGiftKeys[i], account.gifts[i]);
 }
 
 void forEachPublicColumn(auto& account, auto visit) {
