@@ -85,7 +85,7 @@ int DesktopHost::getVerCode() {
     return CARDHALL_VERSION_CODE;
 }
 
-void DesktopHost::post(std::string_view path, const Json::Value& body, Callback<JsonView> answered) {
+void DesktopHost::post(std::string_view path, const Json::Value& body, const Callback<JsonView>& answered) {
     const std::string& api = getGameServer() == 1 ? config().test_api_url : config().api_url;
     httpClient().send({originOf(api).append(path), toCompactJson(body)},
                       [answered](const HttpResponse& response) {

@@ -43,7 +43,7 @@ public:
 private:
     std::string loadDeviceId();
     /// `answered` gets null when no JSON came back.
-    void post(std::string_view path, const Json::Value& body, Callback<JsonView> answered);
+    void post(std::string_view path, const Json::Value& body, const Callback<JsonView>& answered);
     void askPartner();
     void takePartnerAnswer(JsonView answer);
     void takePicture(int uid, std::string file);
