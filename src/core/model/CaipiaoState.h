@@ -7,6 +7,8 @@
 namespace cardhall {
 
 struct CaipiaoState {
+    bool isBetting() const { return state == 1 && after > 0; }
+
     // The phase.
     int state = 0;  ///< 1 betting, 0 settled
     int after = 0;  ///< seconds left

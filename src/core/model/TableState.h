@@ -11,6 +11,8 @@ namespace cardhall {
 struct TableState {
     /// Null for a number that is no seat.
     PlayerModel* seat(int id) { return id >= 0 && id < kSeatCount ? &seatPlayers[id] : nullptr; }
+    PlayerModel& ownSeat() { return seatPlayers[seatid]; }
+    const PlayerModel& ownSeat() const { return seatPlayers[seatid]; }
     /// How many seats take part in the hand.
     int getBetting() const;
     /// Forgets the table, on leaving it or switching to another.
