@@ -22,10 +22,13 @@ void drawGameName(Canvas& c) {
     c.faded(0.3, [&] {
         c.text(c.subject.caption, around(box.at(0.5, 0.56), 270, 62), flatInk(kGold.light, true));
         const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
-        for (int i = 0; i < 4; ++i) c.fill(suitShape(suits[i], around({box.w / 2 - 51 + 34 * i, 14}, 22)), kGold.light);
+        for (int i = 0; i < 4; ++i)
+            c.fill(suitShape(suits[i], around({box.w / 2 - 51 + 34 * i, 14}, 22)), kGold.light);
         const auto flourish = [&] {
             c.fill(Box(80, 13, 90, 2), horizontal({kGold.light.alpha(0), kGold.light}));
-            c.stroke(path("M100 50 C70 0 30 10 34 50 C37 80 66 74 62 52 C60 40 48 42 50 52", {40, 44, 64, 56}), kGold.light, 2.5);
+            c.stroke(
+                path("M100 50 C70 0 30 10 34 50 C37 80 66 74 62 52 C60 40 48 42 50 52", {40, 44, 64, 56}),
+                kGold.light, 2.5);
             c.stroke(path("M100 50 C70 110 30 100 0 60", {6, 48, 98, 52}), kGold.light, 1.5);
         };
         flourish();
@@ -80,7 +83,8 @@ Style flag(Tone tone) {
 /// A shield with the caption at its top; the room writes a number under it.
 Style marker(Tone tone) {
     return [=](Canvas& c) {
-        const Shape shield = path("M50 0 L100 12 L100 62 C100 82 70 94 50 100 C30 94 0 82 0 62 L0 12 Z", c.box().inset(2));
+        const Shape shield =
+            path("M50 0 L100 12 L100 62 C100 82 70 94 50 100 C30 94 0 82 0 62 L0 12 Z", c.box().inset(2));
         c.fill(shield, vertical({tone.base, tone.dark}));
         c.stroke(shield, gilt(), 2);
         c.text(c.subject.caption, around(c.box().at(0.5, 0.33), 15), flatInk(kWhite));
@@ -111,8 +115,10 @@ Style extra(Tone tone) {
 
 void drawRewardBox(Canvas& c) {
     if (c.subject.number % 2 == 0) c.draw(rays(), c.box());
-    c.rotated(c.subject.number == 2 ? -7 : c.subject.number == 4 ? 7 : 0, c.box().centre(),
-              [&] { c.draw(icon(), c.box().scaled(0.76), "", "🎁"); });
+    c.rotated(c.subject.number == 2   ? -7
+              : c.subject.number == 4 ? 7
+                                      : 0,
+              c.box().centre(), [&] { c.draw(icon(), c.box().scaled(0.76), "", "🎁"); });
 }
 
 // The compare
@@ -146,7 +152,8 @@ void drawLightning(Canvas& c) {
         Point from = box.at(0, 0.5);
         for (int i = 1; i <= kKinks; ++i) {
             const double along = 1.0 * i / kKinks;
-            const double swing = std::sin(i * i * 1.7 + c.subject.number * 2.3 + branch * 4) * std::sin(along * std::numbers::pi);
+            const double swing = std::sin(i * i * 1.7 + c.subject.number * 2.3 + branch * 4) *
+                                 std::sin(along * std::numbers::pi);
             const Point to = box.at(along, 0.5 + swing / 2);
             bolt += line(from, to);
             from = to;
@@ -186,7 +193,8 @@ std::vector<Row> actionHints() {
         Tone tone;
     };
     constexpr Hint kHints[] = {
-        {"raise", "加注", kOrange}, {"call", "跟注", kGreen}, {"fold", "弃牌", kSlate}, {"see", "看牌", kBlue}, {"allin", "全押", kRed},
+        {"raise", "加注", kOrange}, {"call", "跟注", kGreen}, {"fold", "弃牌", kSlate},
+        {"see", "看牌", kBlue},     {"allin", "全押", kRed},
     };
     std::vector<Row> rows;
     for (const Hint& hint : kHints) {
@@ -196,15 +204,19 @@ std::vector<Row> actionHints() {
                 c.draw(bubble(tone, tail), c.box());
                 c.text(c.subject.caption, c.box().inset(18, 11), inkOn(hint.tone));
             };
-            rows.push_back({fmt::format("room-tip-{}-{}.png", hint.name, tail == Tail::Left ? "left" : "right"), {104, 48}, style, hint.caption});
+            rows.push_back(
+                {fmt::format("room-tip-{}-{}.png", hint.name, tail == Tail::Left ? "left" : "right"),
+                 {104, 48},
+                 style,
+                 hint.caption});
         }
     }
     return rows;
 }
 
 std::vector<Row> faces() {
-    constexpr const char* kChatFaces[] = {"😀", "😂", "😎", "😍", "😘", "😜", "🤑", "🤔", "😏", "😴",
-                                          "😭", "😡", "😱", "😓", "😵", "🤐", "🥳", "👍", "👏", "🙏"};
+    constexpr const char* kChatFaces[] = {"😀", "😂", "😎", "😍", "😘", "😜",    "🤑", "🤔", "😏", "😴",
+                                          "😭", "😡", "😱", "😓", "😵", "🤐", "🥳", "👍",    "👏", "🙏"};
     std::vector<Row> rows;
     for (std::size_t i = 0; i < std::size(kChatFaces); ++i) {
         rows.push_back({fmt::format("room-game_face{:02}.png", i + 1), {84, 84}, icon(), "", kChatFaces[i]});
@@ -218,12 +230,17 @@ std::vector<Row> faces() {
         Color light;
     };
     constexpr Thrown kThrown[] = {
-        {"flower", 11, "🌹", "💐", kPink.light}, {"cheers", 8, "🍺", "🍻", kGold.light}, {"kiss", 11, "💋", "💞", kPink.light},
-        {"bomb", 9, "💣", "💥", kOrange.light}, {"egg", 7, "🥚", "🍳", kGold.light}, {"shoe", 10, "👞", "💫", kBlue.light},
+        {"flower", 11, "🌹", "💐", kPink.light}, {"cheers", 8, "🍺", "🍻", kGold.light},
+        {"kiss", 11, "💋", "💞", kPink.light},   {"bomb", 9, "💣", "💥", kOrange.light},
+        {"egg", 7, "🥚", "🍳", kGold.light},  {"shoe", 10, "👞", "💫", kBlue.light},
     };
     for (const Thrown& face : kThrown) {
         rows.push_back({fmt::format("{}.png", face.name), {72, 72}, icon(), "", face.flying});
-        rows.push_back({fmt::format("{}{{}}.png", face.name), {160, 160}, burst(face.light).frames(1, face.frames), "", face.landed});
+        rows.push_back({fmt::format("{}{{}}.png", face.name),
+                        {160, 160},
+                        burst(face.light).frames(1, face.frames),
+                        "",
+                        face.landed});
     }
     return rows;
 }
@@ -282,7 +299,8 @@ const Table kFrames{
 const Table kHints{"Room/room.plist", actionHints()};
 const Table kFaces{"Anima/anima.plist", faces()};
 
-const Table kLightning{"Room/game_lightning.plist", {{"game_lightning{}.png", {190, 100}, Style(drawLightning).frames(1, 5)}}};
+const Table kLightning{"Room/game_lightning.plist",
+                       {{"game_lightning{}.png", {190, 100}, Style(drawLightning).frames(1, 5)}}};
 const Table kFire{"Room/game_fire.plist", {{"game_fire", {220, 220}, burst().frames(1, 7), "", "💥"}}};
 
 const Table kBubble{
