@@ -1,0 +1,22 @@
+#include "ui/shapes/Request.h"
+
+#include "ui/shapes/Loading.h"
+
+namespace cardhall {
+
+Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestStyle style) {
+    auto& wait = owner.add<Node>();
+    if (style.spinner) Loading::startLoading(wait);
+    wait.every(style.pollInterval, [&wait, &slot, handler = std::move(handler)] {
+        if (slot.isPending()) return;
+        wait.remove();
+        handler(Reply(slot));
+    });
+    return &wait;
+}
+
+void whenAnswered(HttpPacket& slot, ReplyHandler handler) {
+    request(director().overlay(), slot, std::move(handler), kNoSpinner);
+}
+
+}  // namespace cardhall
