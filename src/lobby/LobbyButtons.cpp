@@ -1,0 +1,96 @@
+/// Where the lobby's buttons and its back key lead.
+
+#include "core/Host.h"
+#include "lobby/Lobby.h"
+#include "lobby/UpdateOffer.h"
+#include "lobby/paged/PagedVenues.h"
+#include "lobby/venues/ClassVenue.h"
+#include "lobby/venues/MoreVenue.h"
+#include "lobby/venues/YuleVenue.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/Notice.h"
+#include "ui/dialogs/QuickBuy.h"
+#include "ui/dialogs/Setting.h"
+#include "ui/dialogs/WeixinShare.h"
+
+namespace cardhall {
+namespace {
+
+void buy(int payPos, QuickBuy::Tab tab, Selector exchanged = {}) {
+    model().payPos = payPos;
+    QuickBuy::startQuickBuy(tab, std::move(exchanged));
+}
+
+void share(int target) {
+    const GameModel& me = model();
+    host().weixinShare(me.weixin_share_url, target, me.weixin_share_title, me.weixin_share_content);
+}
+
+}  // namespace
+
+void Lobby::kxCallback(int tag) {
+    logDebug("Lobby::kxCallback[{}]", tag);
+    switch (static_cast<Tag>(tag)) {
+    // The header.
+    case Tag::Profile: routes().showProfile(); break;
+    case Tag::Wallet: buy(4, QuickBuy::Tab::Gold, {this, &Lobby::updateInfo}); break;
+    case Tag::AddGold: buy(3, QuickBuy::Tab::Gold); break;
+    case Tag::AddDiamonds: buy(3, QuickBuy::Tab::Diamonds); break;
+    case Tag::Settings: Setting::startSetting(); break;
+
+    // The footer.
+    case Tag::Event: host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds())); break;
+    case Tag::More: MoreVenue::startMoreVenue(buttons()); break;
+
+    // The icons.
+    case Tag::Update: isDoUpdate(); break;
+    case Tag::FirstPurchase: isDoPay(); break;
+
+    // The rest.
+    case Tag::ShareWithFriend: share(Host::kShareWithFriend); break;
+    case Tag::ShareOnFeed: share(Host::kShareOnFeed); break;
+    case Tag::Return: PagedVenues::showTopVenues(*this); break;
+    case Tag::Announcements:
+        Notice::startNotice();
+        model().noticeShown = true;
+        break;
+    default: break;
+    }
+}
+
+void Lobby::updateInfo() {
+    child<Label>(Tag::Gold)->setText(fmt::format("金币：{}", model().money));
+}
+
+void Lobby::isDoUpdate() {
+    const UpdateOffer offer(LAST_UPDATE_DATA);
+    const Selector updateCallback(this, [offer](int answer) {
+        if (answer == 1) return offer.accept();
+        GameToast::showGameToast("亲，记得下次要更新哦！");
+    });
+    AlertDialog::startAlertDialog(AlertDialog::Mode::Update, updateCallback).setTitleContent("游戏升级", offer.text());
+}
+
+void Lobby::isDoPay() {
+    const Selector payCallback(this, [](int answer) {
+        if (answer != 1) return GameToast::showGameToast("亲，记得下次要充值哦！");
+        QuickBuy::startQuickBuy(QuickBuy::Tab::Diamonds);
+    });
+    AlertDialog::startAlertDialog(AlertDialog::Mode::FirstPaymentGift, payCallback);
+}
+
+bool Lobby::onBackKey() {
+    for (const PopupStyle& popup :
+         {QuickBuy::kStyle, WeixinShare::kStyle, Setting::kStyle, YuleVenue::kStyle, ClassVenue::kStyle}) {
+        if (Popup::dismiss(popup.tag)) return true;
+    }
+    const Selector quitCallback(this, [](int answer) {
+        if (answer == 1) host().quit();
+    });
+    AlertDialog::startAlertDialog(AlertDialog::Mode::Exit, quitCallback)
+        .setTitleContent1Content2("退出游戏", "世界那么大，可以去看看。游戏那么好玩，真的要退出吗？",
+                                  "温馨提示：明天记得来领奖哟！惊喜等你来拿！");
+    return true;
+}
+
+}  // namespace cardhall

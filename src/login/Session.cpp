@@ -1,0 +1,110 @@
+#include "login/Session.h"
+
+#include "core/GameModel.h"
+#include "core/Host.h"
+#include "core/Utils.h"
+#include "engine/draw/Pictures.h"
+#include "net/HttpAgent.h"
+#include "net/Timers.h"
+#include "social/broadcast/LabaTimer.h"
+
+namespace cardhall {
+namespace {
+
+template <class T>
+struct Field {
+    const char* key;
+    T GameModel::*member;
+};
+
+constexpr Field<int> kAccountNumbers[] = {
+    {"uid", &GameModel::uid},
+    {"status", &GameModel::status},
+    {"sex", &GameModel::sex},
+    {"login_days", &GameModel::login_days},
+    {"is_get", &GameModel::is_get},
+    {"total_board", &GameModel::total_board},
+    {"total_win", &GameModel::total_win},
+    {"exp", &GameModel::exp},
+    {"mfirst", &GameModel::mfirst},
+    {"cur_motoring", &GameModel::cur_motoring},
+};
+
+constexpr Field<std::string> kAccountTexts[] = {
+    {"user", &GameModel::user}, {"name", &GameModel::name},       {"birthday", &GameModel::birthday},
+    {"zone", &GameModel::zone}, {"contact", &GameModel::contact}, {"avatar", &GameModel::avatar},
+    {"ps", &GameModel::ps},     {"skey", &GameModel::skey},
+};
+
+constexpr Field<int> kConfigNumbers[] = {
+    {"onplay", &GameModel::onplay},
+    {"sendmsg_amount", &GameModel::sendmsg_amount},
+    {"bourse_isopen", &GameModel::bourse_isopen},
+    {"bourse_rmb_ratio", &GameModel::bourse_rmb_ratio},
+    {"bourse_charge_ratio", &GameModel::bourse_charge_ratio},
+    {"bourse_base_money", &GameModel::bourse_base_money},
+};
+
+constexpr Field<std::string> kConfigTexts[] = {
+    {"weixin_share_url", &GameModel::weixin_share_url},
+    {"weixin_share_title", &GameModel::weixin_share_title},
+    {"weixin_share_content", &GameModel::weixin_share_content},
+    {"event_url", &GameModel::event_url},
+    {"rmb_help_url", &GameModel::rmb_help_url},
+};
+
+void copyFields(const JsonView& data, std::span<const Field<int>> numbers, std::span<const Field<std::string>> texts) {
+    for (const auto& field : numbers) model().*field.member = data[field.key].asInt();
+    for (const auto& field : texts) model().*field.member = data[field.key].asString();
+}
+
+void copyNumbers(const JsonView& array, std::span<int> target) {
+    for (int i = 0; i < std::ssize(target); ++i) target[i] = array[i].asInt();
+}
+
+void takeBankerLimits(BankerRoomState& game, const std::string& name) {
+    game.up_money = gameConfig()[name + "_up_money"].asInt();
+    game.down_money = gameConfig()[name + "_down_money"].asInt();
+}
+
+void takeConfiguration() {
+    GameModel& me = model();
+    const JsonView config = gameConfig();
+    copyFields(config, kConfigNumbers, kConfigTexts);
+    copyNumbers(config["bourse_money"], me.bourse_money);
+    copyNumbers(config["vip_config"], me.vip_config);
+    takeBankerLimits(me.wanren, "wanren");
+    takeBankerLimits(me.longhu, "longhudou");
+    takeBankerLimits(me.yuxiaxie, "yuxiaxie");
+    for (const JsonView prop : config["props"]) {
+        if (prop["flag"].asInt() != 1) continue;
+        me.propIdByType[prop["type"].asInt()] = prop["id"].asInt();
+        me.propRmbByType[prop["type"].asInt()] = prop["rmb"].asInt();
+    }
+}
+
+void startTimers() {
+    LabaTimer::getInstance().startScheduler();
+
+    HeartBeatTimer::getInstance().startScheduler();
+
+    LoadAvatarTimer::getInstance().startScheduler();
+}
+
+}  // namespace
+
+void applyLogin(const JsonView& account) {
+    pictures().loadSheet("MyRes/Common/Caipiao/common-caipiao.plist");
+    GameModel& me = model();
+    copyFields(account, kAccountNumbers, kAccountTexts);
+    me.takeBelongings(account);
+    takeConfiguration();
+    me.fromMulLogin = false;
+
+    api().setUidAndSkey(me.uid, me.skey);
+    api().doGetImageByUri(0, me.uid, host().getAvatarShortPath(me.uid));
+    Utils::preMkdirOfChat(me.uid);
+    startTimers();
+}
+
+}  // namespace cardhall
