@@ -16,6 +16,7 @@ struct Routes : Singleton<Routes> {
 
     // These replace the scene.
     Route<> showLobby = kNowhere;
+    Route<> showProfile = kNowhere;            ///< the player's own
     Route<> restartLogin = kNowhere;           ///< the automatic login
     Route<> showLoggedInElsewhere = kNowhere;  ///< the account is in use on another device
     Route<> showAccountLogin = kNowhere;       ///< switching to another account, by name and password

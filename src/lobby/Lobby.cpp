@@ -2,7 +2,7 @@
 
 #include "engine/widgets/ParticleEmitter.h"
 #include "lobby/venues/Venue.h"
-#include "net/Avatars.h"
+#include "net/ComTcpClient.h"
 #include "social/broadcast/Buzz.h"
 #include "ui/widgets/HintNum.h"
 
@@ -71,7 +71,8 @@ void enterLobbyState() {
     me.musicScene = true;
     me.inRoom = false;
     me.meinv_pic_isopen = gameConfig()["meinv_pic_isopen"].asInt();
-    REPORT_LOCATION;
+    me.locationCode = location::kLobby;
+    connection(Connection::RedPacket).send(JPacket(1007).set("pos", me.locationCode));
     me.wanren.inTV = me.longhu.inTV = true;
 }
 

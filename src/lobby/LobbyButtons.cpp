@@ -63,7 +63,7 @@ void Lobby::updateInfo() {
 }
 
 void Lobby::isDoUpdate() {
-    const UpdateOffer offer(LAST_UPDATE_DATA);
+    const UpdateOffer offer(api().slot(Api::Update).data());
     const Selector updateCallback(this, [offer](int answer) {
         if (answer == 1) return offer.accept();
         GameToast::showGameToast("亲，记得下次要更新哦！");

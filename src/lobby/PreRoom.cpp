@@ -1,7 +1,7 @@
 #include "lobby/PreRoom.h"
 
 #include "lobby/Lobby.h"
-#include "net/ComTcpClient.h"
+#include "room/TableProtocol.h"
 
 namespace cardhall {
 namespace {
@@ -26,6 +26,36 @@ void PreRoom::update() {
     line_->setText(kLines[dots_++ % std::size(kLines)]);
 }
 
-BODY
+void PreRoom::connect() {
+    const JsonView venue = gameConfig()["venues"][model().venueIndex];
+    tableConnection().set_host_port(venue["ip"].asString(), venue["port"].asInt());
+    tableConnection().connect();
+}
+
+void PreRoom::updateGame() {
+    const std::optional<TcpResponse> response = tableConnection().get();
+    if (!response) return;
+    switch (response->kind) {
+    case TcpResponse::CONNECT_OK_RES:
+        tableConnection().send(tableLoginPacket());
+        return scheduleOnce(&PreRoom::attemptFailed, kLoginPatience);
+    case TcpResponse::RECV_DATA_RES: {
+        const Json::Value message = unscrambled(response->text).value_or(Json::Value());
+        if (commandOf<TableCmd>(message) != TableCmd::SERVER_LOGIN_SUCC_UC) return attemptFailed();
+        return;
+    }
+    case TcpResponse::CONNECT_ERROR_RES:
+    case TcpResponse::DISCONNECT_RES: return attemptFailed();
+    case TcpResponse::SEND_DATA_OK_RES: return;
+    }
+}
+
+void PreRoom::attemptFailed() {
+    unschedule(&PreRoom::attemptFailed);
+    tableConnection().disconnect(true);  // so that nothing more of this attempt counts against the next
+    if (!std::exchange(secondAttempt_, true)) return scheduleOnce(&PreRoom::connect, 2);
+    GameToast::showGameToast("网络异常，连接不成功");
+    director().show<Lobby>();
+}
 
 }  // namespace cardhall

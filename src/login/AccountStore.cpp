@@ -68,7 +68,7 @@ std::string unprotect(std::string_view stored) {
 }  // namespace
 
 std::optional<Account> loadAccount() {
-    const Json::Value file = PARSE(host().getStringFromFile(kAccountFile));
+    const Json::Value file = parseJson(host().getStringFromFile(kAccountFile)).value_or(Json::Value());
     const JsonView stored(file);
     Account account{stored["user"].asString(), unprotect(stored["password"].asString())};
     if (account.user.empty() || account.password.empty()) return std::nullopt;
@@ -80,7 +80,7 @@ void storeAccount(const Account& account) {
     Json::Value file;
     file["user" + suffix] = account.user;
     file["password" + suffix] = protect(account.password);
-    host().putStringToFile(std::string(kAccountFile) + suffix, STYLED(file));
+    host().putStringToFile(std::string(kAccountFile) + suffix, toStyledJson(file));
 }
 
 }  // namespace cardhall

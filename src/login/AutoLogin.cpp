@@ -14,7 +14,6 @@ namespace {
 enum Tag { kBar = 10, kBarFill = 11, kStatus = 111 };
 
 constexpr int kLoadMax = 100;
-constexpr int kSeveralAccounts = 301;
 constexpr const char* kBarFillPicture = "MyRes/Login/login-fg.png";
 
 /// The status line, and the progress from which it shows.
@@ -113,7 +112,7 @@ HttpPacket& AutoLogin::sendLogin() {
 }
 
 void AutoLogin::gotoHall() {
-    if (login_ && login_->answered() && login_->ret() == kSeveralAccounts) {
+    if (login_ && login_->ret() == Reply::kUnknownAccount) {
         director().show<MulLoginScene>();
         return;
     }

@@ -25,7 +25,6 @@ CredentialsForm::CredentialsForm(std::string_view tabPicture, const Look& confir
 
     user_ = &addInput(kUser, center().y + 110, "账户：", "请输入账户");
     password_ = &addInput(kPassword, center().y - 10, "密码：", "请输入密码");
-    PASSWORD_MASK;
 
     const Selector cancel(this, &CredentialsForm::leave);
     addButton(*this, {.at = center() + Point(-150, -130)}, "common-cancel", cancel);
@@ -38,7 +37,8 @@ CredentialsForm::CredentialsForm(std::string_view tabPicture, const Look& confir
 
 EditBox& CredentialsForm::addInput(int tag, float y, std::string caption, std::string placeholder) {
     add<Label>({.at = {center().x - 320, y}, .anchor = kLeft}, std::move(caption), 34, kBrown);
-    EDIT_BOX;
+    const EditStyle style{.placeholder = std::move(placeholder), .maxCharacters = 10, .color = {200, 30, 100}, .password = tag == kPassword};
+    return add<EditBox>({.at = {center().x - 190, y}, .anchor = kLeft, .tag = tag}, "common-input-bg2.png", Size(450, 60), style);
 }
 
 void CredentialsForm::confirm() {

@@ -5,7 +5,8 @@
 #include "core/Utils.h"
 #include "engine/draw/Pictures.h"
 #include "net/HttpAgent.h"
-#include "net/Timers.h"
+#include "net/timers/HeartBeatTimer.h"
+#include "net/timers/LoadAvatarTimer.h"
 #include "social/broadcast/LabaTimer.h"
 
 namespace cardhall {

@@ -8,6 +8,7 @@
 #include "core/Sound.h"
 #include "core/Utils.h"
 #include "core/VisibleRect.h"
+#include "net/ScreenUtils.h"
 #include "ui/Style.h"
 #include "ui/effects/GameToast.h"
 #include "ui/shapes/Popup.h"

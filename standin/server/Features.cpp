@@ -7,6 +7,7 @@
 #include "server/hall/Payments.h"
 #include "server/hall/Photos.h"
 // broadcast/
+#include "server/broadcast/Broadcast.h"
 
 // table/
 
@@ -30,6 +31,7 @@ void installFeatures(Context& context) {
     context.install<Photos>();
 
     // The broadcast bar.
+    context.install<Broadcast>();
 
     // Card tables.
 

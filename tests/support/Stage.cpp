@@ -85,6 +85,7 @@ void Stage::passTime(std::chrono::microseconds time) {
 void Stage::step() {
     passTime(kFrame);
     director().advance(kFrameInterval);
+    settle();
 }
 
 void Stage::wait(float seconds) {

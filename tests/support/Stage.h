@@ -88,8 +88,10 @@ public:
     Surface& surface();
 
 protected:
-    /// Moves on whatever shares the clock, and returns once nothing is in flight.
+    /// Moves on whatever shares the clock.
     virtual void advanceWorld(std::chrono::microseconds) {}
+    /// Returns once nothing is in flight.
+    virtual void settle() {}
     /// Lets time pass without frames, as in the background.
     void passTime(std::chrono::microseconds time);
     /// Ends every singleton and sets the engine up afresh. The clock runs on.

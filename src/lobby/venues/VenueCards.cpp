@@ -27,7 +27,7 @@ Node& addCardList(Node& parent, Point position, std::vector<VenueCard> cards, fl
     constexpr float kHeight = 360;
     const ListStyle style{.view = {windowSize().width, kHeight},
                           .row = {cardWidth, kHeight},
-                          .horizontal = true,
+                          .flow = Flow::LeftToRight,
                           .touchPriority = touchPriority};
     return addList(parent, {.at = position}, style, std::move(cards), [chosen](Node& cell, const VenueCard& card) {
         Sprite& button = addVenueCard(cell, cell.center(), card, chosen);

@@ -1,7 +1,6 @@
 #include "lobby/venues/VenueChooser.h"
 
 #include "lobby/PreRoom.h"
-#include "net/Venues.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/shapes/DiamondPayment.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/Avatar.h"
 
 #include "core/Routes.h"
-#include "net/Avatars.h"
+#include "net/ScreenUtils.h"
 #include "ui/effects/GameToast.h"
 #include "ui/shapes/Request.h"
 
