@@ -85,7 +85,7 @@ bool Lobby::onBackKey() {
         if (Popup::dismiss(popup.tag)) return true;
     }
     const Selector quitCallback(this, [](int answer) {
-        if (answer == 1) host().quit();
+        if (answer == 1) director().end();
     });
     AlertDialog::startAlertDialog(AlertDialog::Mode::Exit, quitCallback)
         .setTitleContent1Content2("退出游戏", "世界那么大，可以去看看。游戏那么好玩，真的要退出吗？",

@@ -52,7 +52,9 @@ void PreRoom::updateGame() {
 
 void PreRoom::attemptFailed() {
     unschedule(&PreRoom::attemptFailed);
-    tableConnection().disconnect(true);  // so that nothing more of this attempt counts against the next
+    // Nothing more of this attempt may count against the next.
+    tableConnection().disconnect(true);
+    while (tableConnection().get()) continue;
     if (!std::exchange(secondAttempt_, true)) return scheduleOnce(&PreRoom::connect, 2);
     GameToast::showGameToast("网络异常，连接不成功");
     director().show<Lobby>();

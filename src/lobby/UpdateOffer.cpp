@@ -14,7 +14,7 @@ UpdateOffer::UpdateOffer(const JsonView& data)
 void UpdateOffer::accept() const {
     GameToast::showGameToast("已经启动浏览器更新，下载完请点击消息栏安装");
     host().openURL(url_);
-    host().quit();
+    director().end();
 }
 
 }  // namespace cardhall

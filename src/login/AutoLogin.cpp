@@ -76,7 +76,7 @@ void AutoLogin::thirdpartyLogin() {
     const int state = miscValue().plogin;
     if (state != MiscValue::kPartnerLoggedIn && state != MiscValue::kPartnerQuit) return;
     unschedule(&AutoLogin::thirdpartyLogin);
-    if (state == MiscValue::kPartnerQuit) return host().quit();
+    if (state == MiscValue::kPartnerQuit) return director().end();
     checkForUpdate(0.1f);
 }
 
@@ -142,7 +142,7 @@ void AutoLogin::netWarning() {
 
 bool AutoLogin::onBackKey() {
     const Selector quitCallback(this, [this](int answer) {
-        if (answer == 1) return host().quit();
+        if (answer == 1) return director().end();
         repeatQuestion();
     });
     AlertDialog::startAlertDialog(AlertDialog::Mode::Exit, quitCallback)

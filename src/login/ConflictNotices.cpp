@@ -30,7 +30,7 @@ void MulLoginScene::kxCallback() {
 }
 
 void RepeatLoginScene::kxCallback() {
-    host().quit();
+    director().end();
 }
 
 }  // namespace cardhall

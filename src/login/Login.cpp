@@ -1,6 +1,5 @@
 #include "login/Login.h"
 
-#include "core/Host.h"
 #include "lobby/Lobby.h"
 #include "login/Session.h"
 #include "ui/shapes/Loading.h"
@@ -32,7 +31,7 @@ void Login::gotoHall(const Account& account, const Reply& login, const Reply& co
 }
 
 void Login::leave() {
-    if (model().fromMulLogin) return host().quit();
+    if (model().fromMulLogin) return director().end();
     CredentialsForm::leave();
 }
 

@@ -39,7 +39,7 @@ void StartScreen::askOrQuit(Question question, std::function<void()> proceed) {
     const Selector answered(this, [this, proceed = std::move(proceed)](int answer) {
         unanswered_ = nullptr;
         if (answer == 1) return proceed();
-        host().quit();
+        director().end();
     });
     unanswered_ = [question = std::move(question), answered] { question(answered); };
     repeatQuestion();

@@ -30,7 +30,7 @@ void Game::launchApplication() {
     if (realTime_) wallClock().replace(std::chrono::system_clock::now);
     GameApplication::applicationDidFinishLaunching(windowPixels());
     for (const Connection id : kConnections) {
-        if (!realTime_) connection(id).setConnectPolicy(NO_PAUSES);
+        if (!realTime_) connection(id).setConnectPolicy({.retries = 0});
     }
     step();
 }

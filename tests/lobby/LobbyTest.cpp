@@ -1,0 +1,163 @@
+#include "lobby/Lobby.h"
+
+#include "core/Config.h"
+#include "lobby/PreRoom.h"
+#include "lobby/paged/PagedVenues.h"
+#include "lobby/venues/ClassVenue.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/QuickBuy.h"
+
+namespace support {
+namespace {
+
+using testing::Contains;
+
+struct LobbyTest : GameTest {
+    using GameTest::GameTest;
+
+    void pressVenue(std::string_view name) {
+        press(fmt::format("lobby-venue-{}{}.png", name, model().meinv_pic_isopen == 1 ? "" : "1"));
+        slide();
+    }
+};
+
+struct LobbyShapeTest : LobbyTest, testing::WithParamInterface<Size> {
+    LobbyShapeTest() : LobbyTest(GetParam()) {}
+};
+
+TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
+    const auto name = [](const char* what) { return fmt::format("{}-{}.png", what, GetParam().width); };
+    signIn();
+    wait(3);
+    shot(name("lobby"));
+    const std::vector<MenuItem*> buttons = findAll<MenuItem>();
+    for (const MenuItem* a : buttons) {
+        for (const MenuItem* b : buttons) {
+            const Rect shared = a->worldBox().intersection(b->worldBox());
+            const bool onTheBar = a->picture() == "common-bg.png" || b->picture() == "common-bg.png";
+            EXPECT_TRUE(a == b || onTheBar || shared.width * shared.height == 0) << a->picture() << b->picture();
+        }
+    }
+
+    pressVenue("classes");
+    shot(name("levels"));
+    tap({640, windowSize().height - 150});
+    slide();
+    EXPECT_EQ(find<Popup>(), nullptr);
+
+    press("lobby-more01.png");
+    slide();
+    shot(name("more"));
+    press("lobby-share01.png");
+    slide();
+    shot(name("share"));
+    press("share-all01.png");
+    ASSERT_EQ(fakeHost().shares.size(), 1u);
+    EXPECT_EQ(fakeHost().shares[0].target, 1);
+    EXPECT_EQ(fakeHost().shares[0].link, gameConfig()["weixin_share_url"].asString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapeTest, testing::Values(Size(1280, 720), Size(2160, 1080), Size(1024, 768)));
+
+TEST_F(LobbyTest, TheDefaultChannelHidesTheFeaturesAndShowsThreeVenues) {
+    config().channel_id = kDefaultChannel;
+    signIn();
+    EXPECT_FALSE(showsPicture("lobby-safebox01.png") || showsPicture("paygift-ani01.png"));
+    EXPECT_EQ(std::ranges::count_if(findAll<Sprite>(), [](Sprite* s) { return s->picture().starts_with("lobby-venue"); }), 3);
+}
+
+TEST_F(LobbyTest, TheBackKeyClosesOneThingAtATimeAndThenAsksToExit) {
+    signIn();
+    pressVenue("classes");
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+    for (const int stillOpen : {1, 0}) {
+        back();
+        slide();
+        EXPECT_EQ(std::ssize(findAll<Popup>()), stillOpen);
+    }
+    back();
+    slide();
+    shot("exit.png");
+    press("common-ok01.png");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LobbyTest, GoldAndDiamondsDecideWhereALevelLeads) {
+    signIn();
+    const int least = gameConfig()["venues"][1]["min_money"].asInt();
+    const int most = gameConfig()["venues"][1]["max_money"].asInt();
+    const auto choose = [&](int gold, int diamonds) {
+        director().show<Lobby>();
+        give(Item::Gold, gold);
+        give(Item::Diamonds, diamonds);
+        step();
+        pressVenue("classes");
+        press("lobby-sub-venue-middle.png");
+        return model().venueIndex;
+    };
+    EXPECT_EQ(choose(least, 0), 1);
+    EXPECT_EQ(choose(most + 1, 0), 2);
+    EXPECT_EQ(lastToast(), "金币超过该场次上限，系统分配适合场次");
+    EXPECT_EQ(choose(least - 1, 5), -1);
+    EXPECT_NE(Popup::find<QuickBuy>(), nullptr);
+
+    choose(least - 1, 0);
+    slide();
+    press("common-ok01.png");
+    ASSERT_EQ(fakeHost().payments.size(), 1u);
+    EXPECT_EQ(fakeHost().payments[0].amount, gameConfig()["fast_buy"][1].asInt());
+    EXPECT_EQ(model().payPos, 2);
+    choose(least - 1, 0);
+    slide();
+    press("quick-start01.png");
+    EXPECT_EQ(model().venueIndex, 0);
+}
+
+TEST_F(LobbyTest, ATableThatRefusesOrIsNotThereIsTriedTwiceAndThenGivenUp) {
+    signIn();
+    give(Item::Gold, 5000);
+    server().run([](standin::Context& context) { context.service("table0").admits = [](int) { return false; }; });
+    Json::Value nowhere = gameConfig()["venues"].value();
+    nowhere[0]["port"] = 1;
+    for (int failures = 1; failures <= 2; ++failures) {
+        pressVenue("quick");
+        ASSERT_NE(find<PreRoom>(), nullptr);
+        shot("waiting.png");
+        waitFor<Lobby>(6);
+        EXPECT_THAT(toasts(), Contains("网络异常，连接不成功").Times(failures));
+        configure("venues", nowhere);
+    }
+    EXPECT_EQ(sent(Connection::Table, 1001).size(), 2u);
+}
+
+TEST_F(LobbyTest, APaymentRemovesTheFirstPurchaseOfferAndShowsInTheHeader) {
+    signIn();
+    press("paygift-ani01.png");
+    slide();
+    press("paygift-get01.png");
+    slide();
+    EXPECT_TRUE(showsPicture("qucik_rmb02.png"));
+    pay(30);
+    EXPECT_EQ(lastToast(), "充值成功");
+    wait(3);
+    EXPECT_EQ(find<Lobby>()->child(Lobby::Tag::FirstPurchase), nullptr);
+    EXPECT_EQ(find<Lobby>()->child<Label>(Lobby::Tag::Diamonds)->text(), std::to_string(owned(Item::Diamonds)));
+}
+
+TEST_F(LobbyTest, ThePagedVenuesTurnOnASwipeOfMoreThanAHundred) {
+    signIn();
+    give(Item::Gold, 50'000'000);
+    PagedVenues::showYuleVenues(*find<Lobby>());
+    press("common-return01.png");
+    PagedVenues::showClassesVenues(*find<Lobby>());
+    for (const int swipe : {100, 104}) {
+        drag({420, 150}, {420 - swipe, 150});
+        wait(0.6f);
+        EXPECT_EQ(find<VenuePager>()->position().x, swipe == 100 ? 0 : -800);
+    }
+    press("lobby-venue-menpai.png");
+    EXPECT_EQ(model().venueIndex, 4);
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,221 @@
+#include "login/Login.h"
+
+#include "core/Config.h"
+#include "core/MiscValue.h"
+#include "engine/base/Files.h"
+#include "engine/http/HttpClient.h"
+#include "lobby/Lobby.h"
+#include "login/AutoLogin.h"
+#include "login/ConflictNotices.h"
+#include "login/PreAutoLogin.h"
+#include "login/Register.h"
+#include "login/Splash.h"
+#include "support/GameTest.h"
+
+namespace support {
+namespace {
+
+using standin::object;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct LoginTest : GameTest {
+    void answer(const char* button) {
+        slide();
+        press(button);
+        slide();
+    }
+
+    void fillIn(std::string_view user, std::string_view password) {
+        step();
+        pressText("请输入账户");
+        type(user);
+        pressText("请输入密码");
+        type(password);
+        enter();
+    }
+
+    std::string everythingOnDisk() const {
+        std::string bytes;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(serverFolder().parent_path())) {
+            if (entry.is_regular_file()) bytes += readFile(entry.path()).value_or("");
+        }
+        return bytes;
+    }
+};
+
+TEST_F(LoginTest, TheFirstStartRegistersTheNextLogsInAndNoSecretIsWrittenInClear) {
+    std::string log;
+    setLogSink([&](LogLevel, std::string_view line) { log += line; });
+    setLogLevel(LogLevel::Debug);
+    launch();
+    wait(1.3f);
+    shot("auto-login.png");
+    waitFor<Lobby>(0.5f);
+    const int uid = model().uid;
+    signInOn(1);
+    setLogLevel(LogLevel::Warning);
+    setLogSink({});
+
+    EXPECT_EQ(model().uid, uid);
+    ASSERT_EQ(server().requests("Login").size(), 1u);
+    const std::string password = server().requests("Login")[0].params["password"].asString();
+    EXPECT_EQ(everythingOnDisk().find(password), std::string::npos);
+    EXPECT_THAT(log, Not(HasSubstr(password)));
+    EXPECT_THAT(log, Not(HasSubstr(model().skey)));
+
+    useDevice(2);
+    const Json::Value oldFile = object({{"user", server().requests("Login")[0].params["user"]}, {"password", password}});
+    fakeHost().putStringToFile(".qolmex", toStyledJson(oldFile));
+    signIn();
+    EXPECT_EQ(model().uid, uid) << "a clear password in an old file still works";
+}
+
+TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {
+    const struct {
+        const char* action;
+        Json::Value answer;  // null for HTTP 500
+        const char* toast;
+        const char* question;
+    } cases[] = {
+        {"Update", {}, "网络异常，获取更新信息错误", "网络异常，重新连接？"},
+        {"Update", object({{"data", object({{"app_status", 1}, {"app_desc", "维护到十点"}})}}),
+         "应用维护中，暂时不能服务器，请稍后登录", "维护到十点"},
+        {"AutoRegister", object({{"ret", 7}, {"desc", "名额已满"}}), "登录错误", "名额已满 登录不成功，是否重新登录？"},
+        {"AutoRegister", {}, "登录错误", "网络异常，登录不成功，是否重新登录？"},
+        {"GameConf", object({{"ret", 1}}), "游戏配置获取错误", "网络异常，登录不成功，是否重新登录？"},
+    };
+    int device = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.question);
+        useDevice(++device);
+        test.answer.isNull() ? server().script(test.action, 500, "") : server().script(test.action, test.answer);
+        launch();
+        waitForText(test.question, 3);
+        EXPECT_THAT(toasts(), ElementsAre(test.toast));
+        server().unscript(test.action);
+
+        back();
+        answer("common-cancel01.png");
+        EXPECT_TRUE(showsText(test.question)) << "the exit question gives the displaced one back";
+        answer("common-ok01.png");
+        waitFor<Lobby>(3);
+    }
+}
+
+TEST_F(LoginTest, ADeadServerEndsInAQuestionWhoseNoEndsTheGame) {
+    stopServer();
+    launch();
+    waitForText("网络异常，重新连接？", 3);
+    answer("common-cancel01.png");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LoginTest, AForcedUpdateOpensTheDownloadAndEndsTheGame) {
+    const Json::Value version = object({{"verCode", 1 << 30}, {"isForce", 1}, {"features", "新玩法"}, {"verName", "2.0"},
+                                        {"apkSize", 30}, {"url", "https://example.test/new"}});
+    server().script("Update", object({{"ret", 0}, {"data", version}}));
+    launch();
+    waitForText("新玩法 强制更新，您当前的版本为Ver1.0.0, 最新版本为Ver2.0, 大小30M。", 3);
+    answer("common-ok01.png");
+    EXPECT_THAT(fakeHost().openedUrls, ElementsAre("https://example.test/new"));
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LoginTest, ACompletedAccountMovesToAnotherDeviceByWayOfTheSeveralAccountsNotice) {
+    signIn();
+    const int uid = model().uid;
+    server().run([&](standin::Context& context) {
+        context.accounts.update(uid, [](standin::Account& account) { account.cars[2] = 4; });
+    });
+    director().show<Register>();
+    fillIn("玩家", "a&b #%1");
+    shot("register.png");
+    server().hold("CompleteInfo");
+    press("user-modify01.png");
+    back();
+    EXPECT_NE(find<Register>(), nullptr) << "no leaving while the password is being changed";
+    server().release("CompleteInfo");
+    waitForText("完善账号成功", 1);
+
+    useDevice(2);
+    storeAccount({"nobody", "unknown"});
+    launch();
+    waitFor<MulLoginScene>(3);
+    shot("several-accounts.png");
+    press("common-ok01.png");
+    EXPECT_FALSE(showsPicture("common-back01.png"));
+    for (const auto& [user, password, toast] : {std::tuple{"abc", "123456", "账户必须大于4个字符"},
+                                                {"abcd", "12345", "密码必须大于6个字符"},
+                                                {"玩家", "wrong!!", "登陆错误"}}) {
+        director().show<Login>();
+        fillIn(user, password);
+        press("user-login01.png");
+        wait(0.2f);
+        EXPECT_EQ(lastToast(), toast);
+    }
+    director().show<Login>();
+    fillIn("玩家", "a&b #%1");
+    press("user-login01.png");
+    waitFor<Lobby>(1);
+    EXPECT_EQ(model().motoring[2], 4);
+    EXPECT_GT(model().bourse_money[0], 0);
+    signInOn(2);
+    EXPECT_EQ(model().uid, uid);
+}
+
+TEST_F(LoginTest, ALoginElsewhereThrowsThePlayerOutButTheOwnReloginDoesNot) {
+    signIn();
+    background(301);
+    waitFor<AutoLogin>(1);
+    waitFor<Lobby>(5);
+    wait(25);
+    ASSERT_NE(find<Lobby>(), nullptr);
+
+    server().script("HeartBeat", object({{"ret", 505}}));
+    waitFor<RepeatLoginScene>(12);
+    press("common-ok01.png");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LoginTest, APartnerBuildWaitsForTheHostAndLogsInWithItsToken) {
+    config().login_setting = 1;
+    launch();
+    wait(3);
+    EXPECT_EQ(fakeHost().partnerLogins, 1);
+    EXPECT_THAT(server().requests("Update"), testing::IsEmpty());
+
+    httpClient().send({.url = fmt::format("http://127.0.0.1:{}/partner", server().port()), .body = R"({"device":"7"})"},
+                      [](const HttpResponse& response) {
+                          const Json::Value partner = parseJson(response.body).value();
+                          miscValue().puid.store(partner["id"].asString());
+                          miscValue().pname.store(partner["name"].asString());
+                          miscValue().ptoken.store(partner["token"].asString());
+                          miscValue().plogin = MiscValue::kPartnerLoggedIn;
+                      });
+    waitFor<Lobby>(3);
+    EXPECT_FALSE(loadAccount());
+}
+
+TEST_F(LoginTest, TheUnusedStartScreensWork) {
+    launch();
+    director().show<Splash>();
+    step();
+    waitFor<AutoLogin>(2);
+    waitFor<Lobby>(3);
+
+    director().show<Layer>();
+    std::vector<int> reports;
+    const Selector report(&director().scene(), [&](int value) { reports.push_back(value); });
+    Popup::open<PreAutoLogin>().setSelector(report);
+    waitForText("剩余 1 秒自动登陆游戏", 4.2f);
+    wait(1);
+    Popup::open<PreAutoLogin>().setSelector(report);
+    press("common-cancel01.png");
+    wait(6);
+    EXPECT_THAT(reports, ElementsAre(1, 0));
+}
+
+}  // namespace
+}  // namespace support
