@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct Timers::Entry {
+struct Timers::ScheduledStep {
     /// Three frames must make 0.1 s, though neither number is exact.
     static constexpr double kTolerance = 1e-4;
 
@@ -16,14 +16,14 @@ struct Timers::Entry {
         sinceCall += seconds;
         if (waited + kTolerance < interval) return;
         waited = interval > 0 ? std::fmod(waited + kTolerance, interval) - kTolerance : 0;
-        if (repeat == Repeat::No) owner = nullptr;
+        if (repeat == StepRepeats::No) owner = nullptr;
         step(std::exchange(sinceCall, 0.0f));
     }
 
     Timers* owner;  ///< null once the schedule has ended
-    Key key;
+    StepKey key;
     double interval;
-    Repeat repeat;
+    StepRepeats repeat;
     std::function<void(float)> step;
     double waited = 0;
     float sinceCall = 0;
@@ -31,7 +31,7 @@ struct Timers::Entry {
 
 /// All schedules, in the order they were made.
 struct Scheduler : Singleton<Scheduler> {
-    std::vector<std::shared_ptr<Timers::Entry>> entries;
+    std::vector<std::shared_ptr<Timers::ScheduledStep>> entries;
 };
 
 Timers::~Timers() {
@@ -39,11 +39,11 @@ Timers::~Timers() {
 }
 
 void Timers::every(float interval, std::function<void()> step) {
-    add({}, interval, Repeat::Yes, [step = std::move(step)](float) { step(); });
+    add({}, interval, StepRepeats::Yes, [step = std::move(step)](float) { step(); });
 }
 
 void Timers::after(float delay, std::function<void()> step) {
-    add({}, delay, Repeat::No, [step = std::move(step)](float) { step(); });
+    add({}, delay, StepRepeats::No, [step = std::move(step)](float) { step(); });
 }
 
 void Timers::unscheduleAll() {
@@ -58,22 +58,22 @@ void Timers::advanceAll(float seconds) {
     std::erase_if(entries, [](const auto& entry) { return !entry->owner; });
 }
 
-void Timers::add(const Key& key, float interval, Repeat repeat, std::function<void(float)> step) {
-    if (Entry* existing = key == Key{} ? nullptr : find(key)) {
+void Timers::add(const StepKey& key, float interval, StepRepeats repeat, std::function<void(float)> step) {
+    if (ScheduledStep* existing = key == StepKey{} ? nullptr : find(key)) {
         existing->interval = interval;
         existing->repeat = repeat;
         return;
     }
     std::erase_if(entries_, [](const auto& entry) { return !entry->owner; });
-    entries_.push_back(std::make_shared<Entry>(Entry{this, key, interval, repeat, std::move(step)}));
+    entries_.push_back(std::make_shared<ScheduledStep>(ScheduledStep{this, key, interval, repeat, std::move(step)}));
     Scheduler::getInstance().entries.push_back(entries_.back());
 }
 
-void Timers::cancel(const Key& key) {
-    if (Entry* entry = find(key)) entry->owner = nullptr;
+void Timers::cancel(const StepKey& key) {
+    if (ScheduledStep* entry = find(key)) entry->owner = nullptr;
 }
 
-Timers::Entry* Timers::find(const Key& key) const {
+Timers::ScheduledStep* Timers::find(const StepKey& key) const {
     for (const auto& entry : entries_) {
         if (entry->owner && entry->key == key) return entry.get();
     }

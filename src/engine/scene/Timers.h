@@ -21,12 +21,12 @@ public:
     /// Scheduling a step again only changes its interval.
     template <class T, class... Seconds>
     void schedule(void (T::*step)(Seconds...), float interval = kEveryFrame) {
-        add(keyOf(step), interval, Repeat::Yes, bind(step));
+        add(keyOf(step), interval, StepRepeats::Yes, bind(step));
     }
 
     template <class T, class... Seconds>
     void scheduleOnce(void (T::*step)(Seconds...), float delay) {
-        add(keyOf(step), delay, Repeat::No, bind(step));
+        add(keyOf(step), delay, StepRepeats::No, bind(step));
     }
 
     template <class T, class... Seconds>
@@ -56,14 +56,14 @@ protected:
 
 private:
     friend struct Scheduler;
-    struct Entry;
-    enum class Repeat { No, Yes };
-    using Key = std::array<char, sizeof(void (Timers::*)())>;
+    struct ScheduledStep;
+    enum class StepRepeats { No, Yes };
+    using StepKey = std::array<char, sizeof(void (Timers::*)())>;
 
     template <class Member>
-    static Key keyOf(Member member) {
-        static_assert(sizeof member == sizeof(Key));
-        Key key;
+    static StepKey keyOf(Member member) {
+        static_assert(sizeof member == sizeof(StepKey));
+        StepKey key;
         std::memcpy(key.data(), &member, sizeof key);
         return key;
     }
@@ -75,11 +75,11 @@ private:
         };
     }
 
-    void add(const Key& key, float interval, Repeat repeat, std::function<void(float)> step);
-    void cancel(const Key& key);
-    Entry* find(const Key& key) const;
+    void add(const StepKey& key, float interval, StepRepeats repeat, std::function<void(float)> step);
+    void cancel(const StepKey& key);
+    ScheduledStep* find(const StepKey& key) const;
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    std::vector<std::shared_ptr<ScheduledStep>> entries_;
     bool held_ = false;
 };
 
