@@ -78,7 +78,9 @@ public:
     // Towards the player.
     virtual void showToast(std::string_view /*text*/, int /*duration*/) {}
     /// A host without message boxes shows the text as a toast.
-    virtual void showMessageBox(std::string_view text, std::string_view /*title*/) { showToast(text, kLongToast); }
+    virtual void showMessageBox(std::string_view text, std::string_view /*title*/) {
+        showToast(text, kLongToast);
+    }
     virtual void setVibrate() {}
     virtual void showWebViewWindow(std::string_view /*url*/) {}
     virtual void openURL(std::string_view /*url*/) {}

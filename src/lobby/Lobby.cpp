@@ -19,8 +19,9 @@ struct FooterButton {
 };
 
 constexpr FooterButton kFooter[] = {
-    {Tag::Shop, "lobby-store", 106.5f},  {Tag::Mail, "lobby-email", 319.5f}, {Tag::Tasks, "lobby-task", 532.5f},
-    {Tag::Event, "lobby-event", 745.5f}, {Tag::Ranks, "lobby-rank", 958.5f}, {Tag::More, "lobby-more", 1171.5f},
+    {Tag::Shop, "lobby-store", 106.5f}, {Tag::Mail, "lobby-email", 319.5f},
+    {Tag::Tasks, "lobby-task", 532.5f}, {Tag::Event, "lobby-event", 745.5f},
+    {Tag::Ranks, "lobby-rank", 958.5f}, {Tag::More, "lobby-more", 1171.5f},
 };
 
 /// A feature's button. Its pictures are numbered from 1, and an animation of them may play over it.
@@ -49,9 +50,20 @@ constexpr Icon kIcons[] = {
     {Tag::LuckyBags, {-320, 140}, "lobby-luckybag0{}.png", 2, 2, [] { return isOpen("luckybag"); }},
     {Tag::Market, {-440, 140}, "lobby-business0{}.png", 1, 0, [] { return isOpen("bourse"); }, {}, 0, 2},
     {Tag::DoubleRecharge, {350, 140}, "lobby-sb-icon0{}.png", 2, 2, [] { return isOpen("pay_event"); }},
-    {Tag::Update, {-560, 140}, "lobby-update_{}.png", 1, 4, [] { return model().updateAvailable; },
-     Tag::UpdateAnimation, 0.2f},
-    {Tag::FirstPurchase, {200, -140}, "paygift-ani0{}.png", 1, 4, [] { return model().mfirst == 0; },
+    {Tag::Update,
+     {-560, 140},
+     "lobby-update_{}.png",
+     1,
+     4,
+     [] { return model().updateAvailable; },
+     Tag::UpdateAnimation,
+     0.2f},
+    {Tag::FirstPurchase,
+     {200, -140},
+     "paygift-ani0{}.png",
+     1,
+     4,
+     [] { return model().mfirst == 0; },
      Tag::FirstPurchaseAnimation},
 };
 
@@ -118,8 +130,8 @@ void Lobby::addHeader() {
 }
 
 void Lobby::showAvatar() {
-    Utils::showAvatar(model().uid, model().sex, *this, Tag::Avatar, Tag::AvatarBox, {relativeX(85), height() - 45}, 82,
-                      "avatar-mask-82.png", "avatar-box-82.png");
+    Utils::showAvatar(model().uid, model().sex, *this, Tag::Avatar, Tag::AvatarBox,
+                      {relativeX(85), height() - 45}, 82, "avatar-mask-82.png", "avatar-box-82.png");
 }
 
 void Lobby::addPurse(float x, std::string_view icon, Tag label, Tag button) {
@@ -128,17 +140,20 @@ void Lobby::addPurse(float x, std::string_view icon, Tag label, Tag button) {
     add<Sprite>({.at = {x, y}, .anchor = kLeft}, icon)
         .add<ParticleEmitter>({.at = {17, 17}}, commonPicture("starEffect.plist"));
     add<Label>({.at = {x + 70, y}, .anchor = kLeft, .tag = label}, "", 30);
-    addButton(*this, {.at = {x + 260, y}, .anchor = kRight, .tag = button}, "lobby-add", buttons(), {116, 40});
+    addButton(*this, {.at = {x + 260, y}, .anchor = kRight, .tag = button}, "lobby-add", buttons(),
+              {116, 40});
 }
 
 void Lobby::addIcons() {
     for (const Icon& icon : kIcons) {
         if (!icon.isOn()) continue;
-        const Point position = icon.position + Point(icon.position.x < 0 ? width() : 0, icon.position.y < 0 ? height() : 0);
+        const Point position =
+            icon.position + Point(icon.position.x < 0 ? width() : 0, icon.position.y < 0 ? height() : 0);
         const Look look(numbered(icon.pictures, 1), numbered(icon.pictures, icon.pressed));
         addButton(*this, {.at = position, .tag = icon.tag, .z = icon.z}, look, buttons());
         if (icon.frames == 0) continue;
-        add<Sprite>({.at = position, .tag = icon.animationTag}).run(looping(icon.pictures, icon.frames, icon.secondsPerFrame));
+        add<Sprite>({.at = position, .tag = icon.animationTag})
+            .run(looping(icon.pictures, icon.frames, icon.secondsPerFrame));
     }
 }
 
@@ -158,9 +173,12 @@ void Lobby::addFooter() {
 
 void Lobby::addRedPackets() {
     constexpr Point kPosition{50, 140};
-    addButton(*this, {.at = kPosition, .tag = Tag::RedPackets, .z = 3, .scale = 0.8f}, "lobby-red", buttons());
-    addButton(*this, {.at = kPosition, .tag = Tag::NewRedPacket, .z = 3, .scale = 0.75f}, "lobby-red01.png", buttons());
-    add<Sprite>({.at = kPosition, .tag = Tag::NewRedPacketAnimation, .z = 3}).run(looping("lobby-red0{}.png", 2, 0.6f));
+    addButton(*this, {.at = kPosition, .tag = Tag::RedPackets, .z = 3, .scale = 0.8f}, "lobby-red",
+              buttons());
+    addButton(*this, {.at = kPosition, .tag = Tag::NewRedPacket, .z = 3, .scale = 0.75f}, "lobby-red01.png",
+              buttons());
+    add<Sprite>({.at = kPosition, .tag = Tag::NewRedPacketAnimation, .z = 3})
+        .run(looping("lobby-red0{}.png", 2, 0.6f));
 }
 
 void Lobby::update() {

@@ -39,7 +39,9 @@ void Lobby::kxCallback(int tag) {
     case Tag::Settings: Setting::startSetting(); break;
 
     // The footer.
-    case Tag::Event: host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds())); break;
+    case Tag::Event:
+        host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds()));
+        break;
     case Tag::More: MoreVenue::startMoreVenue(buttons()); break;
 
     // The icons.
@@ -68,7 +70,8 @@ void Lobby::isDoUpdate() {
         if (answer == 1) return offer.accept();
         GameToast::showGameToast("亲，记得下次要更新哦！");
     });
-    AlertDialog::startAlertDialog(AlertDialog::Mode::Update, updateCallback).setTitleContent("游戏升级", offer.text());
+    AlertDialog::startAlertDialog(AlertDialog::Mode::Update, updateCallback)
+        .setTitleContent("游戏升级", offer.text());
 }
 
 void Lobby::isDoPay() {

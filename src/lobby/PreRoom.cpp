@@ -6,7 +6,8 @@
 namespace cardhall {
 namespace {
 
-constexpr const char* kLines[] = {"玩命加载中      ", "玩命加载中 .    ", "玩命加载中 . .  ", "玩命加载中 . . ."};
+constexpr const char* kLines[] = {"玩命加载中      ", "玩命加载中 .    ", "玩命加载中 . .  ",
+                                  "玩命加载中 . . ."};
 constexpr float kLoginPatience = 15;
 
 }  // namespace

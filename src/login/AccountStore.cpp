@@ -29,7 +29,8 @@ std::string toHex(const Bytes& bytes) {
 Bytes fromHex(std::string_view hex) {
     Bytes bytes(hex.size() / 2 + 1);
     std::size_t length = 0;
-    if (sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, &length, nullptr) != 0) return {};
+    if (sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, &length, nullptr) != 0)
+        return {};
     bytes.resize(length);
     return bytes;
 }
@@ -60,8 +61,9 @@ std::string unprotect(std::string_view stored) {
     const Bytes sealed = fromHex(stored.substr(kProtected.size()));
     if (sealed.size() <= kOverhead) return {};
     Bytes clear(sealed.size() - kOverhead);
-    const bool opened = crypto_secretbox_open_easy(clear.data(), sealed.data() + kNonceBytes,
-                                                   sealed.size() - kNonceBytes, sealed.data(), deviceKey().data()) == 0;
+    const bool opened =
+        crypto_secretbox_open_easy(clear.data(), sealed.data() + kNonceBytes, sealed.size() - kNonceBytes,
+                                   sealed.data(), deviceKey().data()) == 0;
     return opened ? std::string(clear.begin(), clear.end()) : std::string();
 }
 

@@ -63,7 +63,8 @@ void AutoLogin::addProgress() {
 void AutoLogin::updateLoading() {
     if (loadValue_ >= loadTarget_) return;
     loadValue_ = std::min(loadValue_ + 5, loadTarget_);
-    child<Sprite>(kBarFill)->setFrame(pictures().find(kBarFillPicture).part({0, 0, loadValue_ * 882 / kLoadMax, 56}));
+    child<Sprite>(kBarFill)->setFrame(
+        pictures().find(kBarFillPicture).part({0, 0, loadValue_ * 882 / kLoadMax, 56}));
     for (const auto& [from, text] : kStatusTexts) {
         if (loadValue_ / 10 == from / 10) child<Label>(kStatus)->setText(text);
     }
@@ -81,7 +82,8 @@ void AutoLogin::thirdpartyLogin() {
 }
 
 void AutoLogin::askToUpdate(std::string text, Selector answer) {
-    AlertDialog::startAlertDialog(AlertDialog::Mode::Update, std::move(answer)).setTitleContent("游戏升级", std::move(text));
+    AlertDialog::startAlertDialog(AlertDialog::Mode::Update, std::move(answer))
+        .setTitleContent("游戏升级", std::move(text));
 }
 
 void AutoLogin::autoAutoLogin(int progress) {
@@ -121,7 +123,8 @@ void AutoLogin::gotoHall() {
     if (!login_ || !configuration_) return;
 
     constexpr const char* kNetworkFault = "网络异常，";
-    if (!login_->ok()) return tryRelogin("登录错误", login_->answered() ? login_->desc() + " " : kNetworkFault);
+    if (!login_->ok())
+        return tryRelogin("登录错误", login_->answered() ? login_->desc() + " " : kNetworkFault);
     const JsonView account = login_->data();
     if (registering_) storeAccount({account["user"].asString(), account["password"].asString()});
     if (!configuration_->ok()) return tryRelogin(kConfigurationFailed, kNetworkFault);
@@ -130,7 +133,8 @@ void AutoLogin::gotoHall() {
 
 void AutoLogin::tryRelogin(std::string_view toast, const std::string& reason) {
     const auto question = [text = reason + "登录不成功，是否重新登录？"](Selector answer) {
-        AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, std::move(answer)).setTitleContent("重新登录", text);
+        AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, std::move(answer))
+            .setTitleContent("重新登录", text);
     };
     askOrQuit(question, [this] { autoAutoLogin(0); });
     GameToast::showGameToast(toast);

@@ -18,7 +18,8 @@ CredentialsForm::CredentialsForm(std::string_view tabPicture, const Look& confir
     add<CommonTip>({.z = CommonTip::kZ}).startStar();
     add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
     const Rect frame = add<Sprite>({.at = center(), .z = -1}, commonPicture("bg2.png")).box();
-    auto& strip = add<KXTab>({.at = {center().x, frame.top() - 74}, .anchor = kBottom}, Size(frame.width, 58));
+    auto& strip =
+        add<KXTab>({.at = {center().x, frame.top() - 74}, .anchor = kBottom}, Size(frame.width, 58));
     strip.addItem(tabPicture, {133, 29}, 1);
     strip.setCur(1);
     add<Sprite>({.at = center()}, commonPicture("bg11.png"));
@@ -30,15 +31,19 @@ CredentialsForm::CredentialsForm(std::string_view tabPicture, const Look& confir
     addButton(*this, {.at = center() + Point(-150, -130)}, "common-cancel", cancel);
     addButton(*this, {.at = center() + Point(150, -130)}, confirm, {this, &CredentialsForm::confirm});
     if (hasBackButton) {
-        addButton(*this, {.at = {frame.right() - 30, frame.top() - 37}, .anchor = kRight, .tag = kBack}, "common-back",
-                  cancel, {68, 66});
+        addButton(*this, {.at = {frame.right() - 30, frame.top() - 37}, .anchor = kRight, .tag = kBack},
+                  "common-back", cancel, {68, 66});
     }
 }
 
 EditBox& CredentialsForm::addInput(int tag, float y, std::string caption, std::string placeholder) {
     add<Label>({.at = {center().x - 320, y}, .anchor = kLeft}, std::move(caption), 34, kBrown);
-    const EditStyle style{.placeholder = std::move(placeholder), .maxCharacters = 10, .color = {200, 30, 100}, .password = tag == kPassword};
-    return add<EditBox>({.at = {center().x - 190, y}, .anchor = kLeft, .tag = tag}, "common-input-bg2.png", Size(450, 60), style);
+    const EditStyle style{.placeholder = std::move(placeholder),
+                          .maxCharacters = 10,
+                          .color = {200, 30, 100},
+                          .password = tag == kPassword};
+    return add<EditBox>({.at = {center().x - 190, y}, .anchor = kLeft, .tag = tag}, "common-input-bg2.png",
+                        Size(450, 60), style);
 }
 
 void CredentialsForm::confirm() {

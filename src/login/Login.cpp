@@ -15,7 +15,9 @@ void Login::submit(const Account& account) {
     HttpPacket& loginSlot = api().doLogin(account.user, account.password);
     HttpPacket& configurationSlot = api().doGameConf();
     const auto thenConfiguration = [this, account, &configurationSlot](const Reply& login) {
-        const auto both = [this, account, login](const Reply& configuration) { gotoHall(account, login, configuration); };
+        const auto both = [this, account, login](const Reply& configuration) {
+            gotoHall(account, login, configuration);
+        };
         request(*this, configurationSlot, both, kNoSpinner);
     };
     request(*this, loginSlot, thenConfiguration, kNoSpinner);

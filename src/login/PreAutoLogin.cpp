@@ -16,7 +16,8 @@ PreAutoLogin::PreAutoLogin() : Popup(kStyle, "login-dialog-bg.png") {
     for (int dot = 0; dot < kDots; ++dot) {
         const Point position = middle + Point(30 * dot - 45, 0);
         panel().add<Sprite>({.at = position}, "login-point01.png");
-        panel().add<Sprite>({.at = position, .tag = kFirstDot + dot, .visible = dot == 0}, "login-point02.png");
+        panel().add<Sprite>({.at = position, .tag = kFirstDot + dot, .visible = dot == 0},
+                            "login-point02.png");
     }
     addButton(panel(), {.at = {middle.x, 10}, .anchor = kBottom, .tag = kCancel}, "common-cancel",
               {this, [this] { closeAndReport(0); }}, {213, 81});

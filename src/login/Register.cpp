@@ -8,7 +8,8 @@ void Register::submit(const Account& account) {
 }
 
 void Register::gotoHall(const Reply& reply) {
-    if (!reply.ok()) return GameToast::showGameToast(reply.answered() ? reply.desc() : "网络异常，连接不成功");
+    if (!reply.ok())
+        return GameToast::showGameToast(reply.answered() ? reply.desc() : "网络异常，连接不成功");
     model().user = reply.data()["user"].asString();
     model().status = 2;
     storeAccount({model().user, reply.data()["password"].asString()});

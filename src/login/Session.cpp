@@ -54,7 +54,8 @@ constexpr Field<std::string> kConfigTexts[] = {
     {"rmb_help_url", &GameModel::rmb_help_url},
 };
 
-void copyFields(const JsonView& data, std::span<const Field<int>> numbers, std::span<const Field<std::string>> texts) {
+void copyFields(const JsonView& data, std::span<const Field<int>> numbers,
+                std::span<const Field<std::string>> texts) {
     for (const auto& field : numbers) model().*field.member = data[field.key].asInt();
     for (const auto& field : texts) model().*field.member = data[field.key].asString();
 }

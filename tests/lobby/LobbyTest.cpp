@@ -35,7 +35,8 @@ TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
         for (const MenuItem* b : buttons) {
             const Rect shared = a->worldBox().intersection(b->worldBox());
             const bool onTheBar = a->picture() == "common-bg.png" || b->picture() == "common-bg.png";
-            EXPECT_TRUE(a == b || onTheBar || shared.width * shared.height == 0) << a->picture() << b->picture();
+            EXPECT_TRUE(a == b || onTheBar || shared.width * shared.height == 0)
+                << a->picture() << b->picture();
         }
     }
 
@@ -57,13 +58,16 @@ TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
     EXPECT_EQ(fakeHost().shares[0].link, gameConfig()["weixin_share_url"].asString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapeTest, testing::Values(Size(1280, 720), Size(2160, 1080), Size(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapeTest,
+                         testing::Values(Size(1280, 720), Size(2160, 1080), Size(1024, 768)));
 
 TEST_F(LobbyTest, TheDefaultChannelHidesTheFeaturesAndShowsThreeVenues) {
     config().channel_id = kDefaultChannel;
     signIn();
     EXPECT_FALSE(showsPicture("lobby-safebox01.png") || showsPicture("paygift-ani01.png"));
-    EXPECT_EQ(std::ranges::count_if(findAll<Sprite>(), [](Sprite* s) { return s->picture().starts_with("lobby-venue"); }), 3);
+    EXPECT_EQ(std::ranges::count_if(findAll<Sprite>(),
+                                    [](Sprite* s) { return s->picture().starts_with("lobby-venue"); }),
+              3);
 }
 
 TEST_F(LobbyTest, TheBackKeyClosesOneThingAtATimeAndThenAsksToExit) {
@@ -116,7 +120,8 @@ TEST_F(LobbyTest, GoldAndDiamondsDecideWhereALevelLeads) {
 TEST_F(LobbyTest, ATableThatRefusesOrIsNotThereIsTriedTwiceAndThenGivenUp) {
     signIn();
     give(Item::Gold, 5000);
-    server().run([](standin::Context& context) { context.service("table0").admits = [](int) { return false; }; });
+    server().run(
+        [](standin::Context& context) { context.service("table0").admits = [](int) { return false; }; });
     Json::Value nowhere = gameConfig()["venues"].value();
     nowhere[0]["port"] = 1;
     for (int failures = 1; failures <= 2; ++failures) {
@@ -141,7 +146,8 @@ TEST_F(LobbyTest, APaymentRemovesTheFirstPurchaseOfferAndShowsInTheHeader) {
     EXPECT_EQ(lastToast(), "充值成功");
     wait(3);
     EXPECT_EQ(find<Lobby>()->child(Lobby::Tag::FirstPurchase), nullptr);
-    EXPECT_EQ(find<Lobby>()->child<Label>(Lobby::Tag::Diamonds)->text(), std::to_string(owned(Item::Diamonds)));
+    EXPECT_EQ(find<Lobby>()->child<Label>(Lobby::Tag::Diamonds)->text(),
+              std::to_string(owned(Item::Diamonds)));
 }
 
 TEST_F(LobbyTest, ThePagedVenuesTurnOnASwipeOfMoreThanAHundred) {

@@ -38,7 +38,8 @@ struct LoginTest : GameTest {
 
     std::string everythingOnDisk() const {
         std::string bytes;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(serverFolder().parent_path())) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(serverFolder().parent_path())) {
             if (entry.is_regular_file()) bytes += readFile(entry.path()).value_or("");
         }
         return bytes;
@@ -66,7 +67,8 @@ TEST_F(LoginTest, TheFirstStartRegistersTheNextLogsInAndNoSecretIsWrittenInClear
     EXPECT_THAT(log, Not(HasSubstr(model().skey)));
 
     useDevice(2);
-    const Json::Value oldFile = object({{"user", server().requests("Login")[0].params["user"]}, {"password", password}});
+    const Json::Value oldFile =
+        object({{"user", server().requests("Login")[0].params["user"]}, {"password", password}});
     fakeHost().putStringToFile(".qolmex", toStyledJson(oldFile));
     signIn();
     EXPECT_EQ(model().uid, uid) << "a clear password in an old file still works";
@@ -82,7 +84,8 @@ TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {
         {"Update", {}, "网络异常，获取更新信息错误", "网络异常，重新连接？"},
         {"Update", object({{"data", object({{"app_status", 1}, {"app_desc", "维护到十点"}})}}),
          "应用维护中，暂时不能服务器，请稍后登录", "维护到十点"},
-        {"AutoRegister", object({{"ret", 7}, {"desc", "名额已满"}}), "登录错误", "名额已满 登录不成功，是否重新登录？"},
+        {"AutoRegister", object({{"ret", 7}, {"desc", "名额已满"}}), "登录错误",
+         "名额已满 登录不成功，是否重新登录？"},
         {"AutoRegister", {}, "登录错误", "网络异常，登录不成功，是否重新登录？"},
         {"GameConf", object({{"ret", 1}}), "游戏配置获取错误", "网络异常，登录不成功，是否重新登录？"},
     };
@@ -90,7 +93,8 @@ TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.question);
         useDevice(++device);
-        test.answer.isNull() ? server().script(test.action, 500, "") : server().script(test.action, test.answer);
+        test.answer.isNull() ? server().script(test.action, 500, "")
+                             : server().script(test.action, test.answer);
         launch();
         waitForText(test.question, 3);
         EXPECT_THAT(toasts(), ElementsAre(test.toast));
@@ -113,8 +117,12 @@ TEST_F(LoginTest, ADeadServerEndsInAQuestionWhoseNoEndsTheGame) {
 }
 
 TEST_F(LoginTest, AForcedUpdateOpensTheDownloadAndEndsTheGame) {
-    const Json::Value version = object({{"verCode", 1 << 30}, {"isForce", 1}, {"features", "新玩法"}, {"verName", "2.0"},
-                                        {"apkSize", 30}, {"url", "https://example.test/new"}});
+    const Json::Value version = object({{"verCode", 1 << 30},
+                                        {"isForce", 1},
+                                        {"features", "新玩法"},
+                                        {"verName", "2.0"},
+                                        {"apkSize", 30},
+                                        {"url", "https://example.test/new"}});
     server().script("Update", object({{"ret", 0}, {"data", version}}));
     launch();
     waitForText("新玩法 强制更新，您当前的版本为Ver1.0.0, 最新版本为Ver2.0, 大小30M。", 3);
@@ -186,14 +194,15 @@ TEST_F(LoginTest, APartnerBuildWaitsForTheHostAndLogsInWithItsToken) {
     EXPECT_EQ(fakeHost().partnerLogins, 1);
     EXPECT_THAT(server().requests("Update"), testing::IsEmpty());
 
-    httpClient().send({.url = fmt::format("http://127.0.0.1:{}/partner", server().port()), .body = R"({"device":"7"})"},
-                      [](const HttpResponse& response) {
-                          const Json::Value partner = parseJson(response.body).value();
-                          miscValue().puid.store(partner["id"].asString());
-                          miscValue().pname.store(partner["name"].asString());
-                          miscValue().ptoken.store(partner["token"].asString());
-                          miscValue().plogin = MiscValue::kPartnerLoggedIn;
-                      });
+    httpClient().send(
+        {.url = fmt::format("http://127.0.0.1:{}/partner", server().port()), .body = R"({"device":"7"})"},
+        [](const HttpResponse& response) {
+            const Json::Value partner = parseJson(response.body).value();
+            miscValue().puid.store(partner["id"].asString());
+            miscValue().pname.store(partner["name"].asString());
+            miscValue().ptoken.store(partner["token"].asString());
+            miscValue().plogin = MiscValue::kPartnerLoggedIn;
+        });
     waitFor<Lobby>(3);
     EXPECT_FALSE(loadAccount());
 }

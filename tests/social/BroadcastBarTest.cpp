@@ -35,7 +35,12 @@ TEST_F(BroadcastBarTest, AnOwnLineIsShownOncePaidForAndARefusalIsTold) {
 
 TEST_F(BroadcastBarTest, AWideLineScrollsOutAndIsFollowedByTheMarquee) {
     signIn();
-    push("buzz", object({{"cmd", 4003}, {"type", 1}, {"uid", 10001}, {"vlevel", 100}, {"name", "甲"}, {"str", std::string(50, 'W')}}));
+    push("buzz", object({{"cmd", 4003},
+                         {"type", 1},
+                         {"uid", 10001},
+                         {"vlevel", 100},
+                         {"name", "甲"},
+                         {"str", std::string(50, 'W')}}));
     waitForText("甲：", 15);
     waitUntil([] { return model().currentBroadcast.text == gameConfig()["marquee_info"][0].asString(); }, 25);
 }
@@ -43,7 +48,8 @@ TEST_F(BroadcastBarTest, AWideLineScrollsOutAndIsFollowedByTheMarquee) {
 TEST_F(BroadcastBarTest, TheDefaultChannelDropsSystemLinesOnly) {
     config().channel_id = kDefaultChannel;
     signIn();
-    for (const int type : {0, 1}) push("buzz", object({{"cmd", 4003}, {"type", type}, {"uid", 10001}, {"str", "行"}}));
+    for (const int type : {0, 1})
+        push("buzz", object({{"cmd", 4003}, {"type", type}, {"uid", 10001}, {"str", "行"}}));
     wait(0.5f);
     ASSERT_EQ(model().broadcastHistory.size(), 2u);
     EXPECT_EQ(model().broadcastHistory.getList().back().type, 1);

@@ -18,7 +18,8 @@ namespace {
 /// The desktop's host, which notes its toasts and starts no other program.
 class DrivenHost : public DesktopHost {
 public:
-    explicit DrivenHost(const std::filesystem::path& folder) : DesktopHost(folder, [](const std::string&) {}) {}
+    explicit DrivenHost(const std::filesystem::path& folder)
+        : DesktopHost(folder, [](const std::string&) {}) {}
 
     void showToast(std::string_view text, int duration) override {
         toasts.append(std::string(text));
@@ -67,7 +68,8 @@ void perform(support::Game& game, const DrivenHost& host, const std::string& lin
         return game.drag(from, arguments.point());
     }
     if (command != "tree") throw std::runtime_error("no such command");
-    std::cout << toCompactJson(standin::object({{"toasts", host.toasts}, {"scene", game.tree()}})) << std::flush;
+    std::cout << toCompactJson(standin::object({{"toasts", host.toasts}, {"scene", game.tree()}}))
+              << std::flush;
 }
 
 void drive(const Options& options) {

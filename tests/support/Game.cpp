@@ -52,7 +52,8 @@ void Game::advanceWorld(std::chrono::microseconds time) {
 void Game::settle() {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     for (int tries = 0; !realTime_ && !isSettled(); ++tries) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the network does not come to rest");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the network does not come to rest");
         std::this_thread::sleep_for(tries < 50 ? 20us : 500us);
     }
 }
@@ -71,7 +72,8 @@ bool Game::isSettled() {
     for (const auto& [port, traffic] : open) clientPorts_.insert(port);
 
     std::size_t matched = 0;
-    for (const standin::PeerTraffic& peer : server_ ? server_->traffic() : std::vector<standin::PeerTraffic>()) {
+    for (const standin::PeerTraffic& peer :
+         server_ ? server_->traffic() : std::vector<standin::PeerTraffic>()) {
         if (!clientPorts_.contains(peer.remotePort)) continue;  // a second player of the test's own
         const auto client = open.find(peer.remotePort);
         if (client == open.end() || client->second.bytesWritten != peer.bytesHandled ||

@@ -65,9 +65,11 @@ void GameTest::give(Item item, int count) {
 }
 
 void GameTest::pay(int diamonds) {
-    const Json::Value order = standin::object({{"uid", model().uid}, {"skey", model().skey}, {"amount", diamonds}});
-    httpClient().send({.url = fmt::format("http://127.0.0.1:{}/pay", server().port()), .body = toCompactJson(order)},
-                      [](const HttpResponse&) {});
+    const Json::Value order =
+        standin::object({{"uid", model().uid}, {"skey", model().skey}, {"amount", diamonds}});
+    httpClient().send(
+        {.url = fmt::format("http://127.0.0.1:{}/pay", server().port()), .body = toCompactJson(order)},
+        [](const HttpResponse&) {});
     wait(0.5f);
 }
 

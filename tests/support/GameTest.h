@@ -56,7 +56,9 @@ protected:
     void slide() { wait(0.4f); }
 
     std::filesystem::path serverFolder() const { return folder_.path() / "server"; }
-    std::filesystem::path deviceFolder(int device = 1) const { return folder_.path() / std::to_string(device); }
+    std::filesystem::path deviceFolder(int device = 1) const {
+        return folder_.path() / std::to_string(device);
+    }
 
 private:
     TempDir folder_;

@@ -38,7 +38,8 @@ TEST_F(DialogsTest, EachQuestionAnswersOnceAndKeepsTouchesFromTheScreen) {
     };
     for (const auto& test : cases) {
         auto& dialog = AlertDialog::startAlertDialog(static_cast<Mode>(test.mode), recorder());
-        if (test.mode != 6) dialog.setTitleContent1Content2("金币不足", "是否购买金币继续游戏？", "请拨打客服电话。");
+        if (test.mode != 6)
+            dialog.setTitleContent1Content2("金币不足", "是否购买金币继续游戏？", "请拨打客服电话。");
         slide();
         shot(fmt::format("alert-{}.png", test.mode));
         press("lobby-setting01.png");
@@ -149,7 +150,8 @@ TEST_F(DialogsTest, AnnouncementsAreNumberedAndScroll) {
 TEST_F(DialogsTest, AnAvatarOpensItsPlayersCardOnlyAfterAGoodAnswer) {
     int cards = 0;
     routes().showPlayerCard = [&] { ++cards; };
-    auto& avatar = scene().add<Avatar>({.at = {640, 130}}, 10001, 1, "avatar-mask-96.png", "avatar-box-96.png", Size(96, 96));
+    auto& avatar = scene().add<Avatar>({.at = {640, 130}}, 10001, 1, "avatar-mask-96.png",
+                                       "avatar-box-96.png", Size(96, 96));
     for (const int ret : {0, 400}) {
         server().script("PlayerInfo", standin::object({{"ret", ret}}));
         tap(avatar);

@@ -40,7 +40,8 @@ TEST_F(WidgetsTest, AButtonIsHitOnItsPictureAndOnlyThreePicturesLetItBeDisabled)
     press("common-ok03.png");
     EXPECT_THAT(reports, ElementsAre(1, 1)) << "a disabled button lets the touch through";
 
-    auto& extended = scene().add<KXButtonExt>({.at = kHere, .tag = 3}, Size(180, 70), Look("common-cancel"), report);
+    auto& extended =
+        scene().add<KXButtonExt>({.at = kHere, .tag = 3}, Size(180, 70), Look("common-cancel"), report);
     tap(kHere);
     extended.setEnabled(false);
     tap(kHere);
@@ -68,7 +69,8 @@ TEST_F(WidgetsTest, TabsAndTogglesReportOnlyWhatThePlayerChanges) {
     press("qucik_rmb01.png");
     EXPECT_TRUE(showsPicture("qucik_money01.png") && showsPicture("qucik_rmb02.png"));
 
-    auto& box = scene().add<RadioButton>({.at = kHere}, Size(60, 60), "checkbox-unselect.png", "checkbox-select.png", 0, report);
+    auto& box = scene().add<RadioButton>({.at = kHere}, Size(60, 60), "checkbox-unselect.png",
+                                         "checkbox-select.png", 0, report);
     tap(box);
     box.setType(RadioButton::Type::SetByOwner);
     tap(box);
@@ -91,7 +93,8 @@ TEST_F(WidgetsTest, ATypedLineReachesTheFieldsOwnerOnceAndMayPassTheLimit) {
 }
 
 TEST_F(WidgetsTest, BadgesBarsAndCountersShowTheirNumbers) {
-    auto& badge = scene().add<HintNum>({.at = kHere}, Size(54, 32), "MyRes/Common/Caipiao/bet_hint01.png", 18);
+    auto& badge =
+        scene().add<HintNum>({.at = kHere}, Size(54, 32), "MyRes/Common/Caipiao/bet_hint01.png", 18);
     auto& bar = scene().add<KXProgress>({.at = kHere}, "MyRes/Common/KXProgress/progress-bg.png",
                                         "MyRes/Common/KXProgress/progress-fg.png", 1, 0);
     auto& counter = scene().add<ExtLabel>({.at = kHere}, "100", 20);
@@ -104,7 +107,8 @@ TEST_F(WidgetsTest, BadgesBarsAndCountersShowTheirNumbers) {
     badge.setNum(0);
     wait(2);
     EXPECT_THAT(texts(), ElementsAre("1/4", "-50"));
-    EXPECT_GT(DynamicFrame("题", std::string(200, 'w')).getTotalHeight(), DynamicFrame("题", "w").getTotalHeight());
+    EXPECT_GT(DynamicFrame("题", std::string(200, 'w')).getTotalHeight(),
+              DynamicFrame("题", "w").getTotalHeight());
 }
 
 TEST_F(WidgetsTest, EffectsClearUpAfterThemselvesAndOnlyTheHintStays) {

@@ -65,7 +65,8 @@ void Timers::add(const StepKey& key, float interval, StepRepeats repeat, std::fu
         return;
     }
     std::erase_if(entries_, [](const auto& entry) { return !entry->owner; });
-    entries_.push_back(std::make_shared<ScheduledStep>(ScheduledStep{this, key, interval, repeat, std::move(step)}));
+    entries_.push_back(
+        std::make_shared<ScheduledStep>(ScheduledStep{this, key, interval, repeat, std::move(step)}));
     Scheduler::getInstance().entries.push_back(entries_.back());
 }
 

@@ -29,7 +29,9 @@ void PagedVenues::showTopVenues(Lobby& lobby) {
         if (tag == kSecondCard) showClassesVenues(lobby);
         if (tag == kThirdCard) showYuleVenues(lobby);
     });
-    set.addPage({{kFirstCard, picture("quick")}, {kSecondCard, picture("classes")}, {kThirdCard, picture("yule")}}, chosen);
+    set.addPage(
+        {{kFirstCard, picture("quick")}, {kSecondCard, picture("classes")}, {kThirdCard, picture("yule")}},
+        chosen);
 }
 
 void PagedVenues::showClassesVenues(Lobby& lobby) {
@@ -37,7 +39,9 @@ void PagedVenues::showClassesVenues(Lobby& lobby) {
     const auto levelsFrom = [&set](int first) {
         return Selector(&set, [&set, first](int tag) { set.chooser_.goTalbe(first + tag - kFirstCard); });
     };
-    set.addPage({{kFirstCard, picture("junior"), 0}, {kSecondCard, picture("middle"), 1}, {kThirdCard, picture("snior"), 2}},
+    set.addPage({{kFirstCard, picture("junior"), 0},
+                 {kSecondCard, picture("middle"), 1},
+                 {kThirdCard, picture("snior"), 2}},
                 levelsFrom(0));
     set.addPage({{kFirstCard, picture("tuhao"), 3}, {kSecondCard, picture("menpai"), 4}}, levelsFrom(3));
     set.pager_.setSelector({&set, &PagedVenues::showPageDots});
@@ -51,7 +55,9 @@ void PagedVenues::showYuleVenues(Lobby& lobby) {
         if (tag == kSecondCard) enterSlotMachine();
         if (tag == kThirdCard) sayVenueIsClosed();
     });
-    set.addPage({{kFirstCard, picture("lottery")}, {kSecondCard, picture("slot")}, {kThirdCard, picture("wanren")}}, chosen);
+    set.addPage(
+        {{kFirstCard, picture("lottery")}, {kSecondCard, picture("slot")}, {kThirdCard, picture("wanren")}},
+        chosen);
 }
 
 void PagedVenues::addPage(const std::vector<VenueCard>& cards, const Selector& chosen) {

@@ -18,8 +18,8 @@ ClassVenue::ClassVenue() : BottomSheet(kStyle, "lobby-classes-tip.png", 0) {
     }
     const Selector chosen(this, &ClassVenue::kxCallback);
     addCardList(panel(), listPosition(), std::move(cards), width() / 3.3f, kMenuPriority, chosen);
-    addButton(panel(), {.at = {panel().width() / 2, 0}, .anchor = kBottom, .tag = kQuickStart}, "lobby-sub-venue-quick",
-              chosen, {254, 86});
+    addButton(panel(), {.at = {panel().width() / 2, 0}, .anchor = kBottom, .tag = kQuickStart},
+              "lobby-sub-venue-quick", chosen, {254, 86});
 }
 
 void ClassVenue::kxCallback(int tag) {

@@ -13,8 +13,8 @@ enum Tag { kExchange = 9, kRecords = 10, kShare = 11 };
 MoreVenue::MoreVenue(Selector shared) : BottomSheet(kStyle, "lobby-more-tip.png", 280) {
     setSelector(std::move(shared));
     const auto addEntry = [this](Tag tag, const char* look, float fromMiddle) {
-        addButton(panel(), {.at = {panel().width() / 2 + fromMiddle, panel().height() - 150}, .tag = tag}, look,
-                  {this, &MoreVenue::kxCallback});
+        addButton(panel(), {.at = {panel().width() / 2 + fromMiddle, panel().height() - 150}, .tag = tag},
+                  look, {this, &MoreVenue::kxCallback});
     };
     if (!model().isDefaultChannel()) {
         if (gameConfig()["reward_isopen"].asInt() == 1) addEntry(kExchange, "lobby-exchange", -200);
@@ -27,7 +27,8 @@ void MoreVenue::kxCallback(int tag) {
     switch (tag) {
     case kShare:
         remove();
-        WeixinShare::startWeixinShare("独乐乐不如众乐乐，赶快把这样一款神游戏推荐给小伙伴，邀Ta加入旺星阁2016吧")
+        WeixinShare::startWeixinShare(
+            "独乐乐不如众乐乐，赶快把这样一款神游戏推荐给小伙伴，邀Ta加入旺星阁2016吧")
             .setSelector(selector());
         break;
     }

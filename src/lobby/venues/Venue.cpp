@@ -13,7 +13,8 @@ std::vector<VenueCard> openVenues() {
     const auto isOn = [](const char* key) { return gameConfig()[key].asInt() == 1; };
     std::vector<VenueCard> cards;
     const auto offer = [&cards](Tag tag, const char* name) {
-        cards.push_back({tag, fmt::format("lobby-venue-{}{}.png", name, model().meinv_pic_isopen == 1 ? "" : "1")});
+        cards.push_back(
+            {tag, fmt::format("lobby-venue-{}{}.png", name, model().meinv_pic_isopen == 1 ? "" : "1")});
     };
     offer(kQuickStart, "quick");
     offer(kClassic, "classes");

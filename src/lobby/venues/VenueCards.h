@@ -26,7 +26,7 @@ Sprite& addVenueCard(Node& parent, Point position, const VenueCard& card, const 
 void addFigures(Sprite& card, int level, const CardFigures& figures);
 
 /// A list as wide as the window and 360 high.
-Node& addCardList(Node& parent, Point position, std::vector<VenueCard> cards, float cardWidth, int touchPriority,
-                  const Selector& chosen);
+Node& addCardList(Node& parent, Point position, std::vector<VenueCard> cards, float cardWidth,
+                  int touchPriority, const Selector& chosen);
 
 }  // namespace cardhall

@@ -43,9 +43,11 @@ void VenueChooser::goFitTable() {
 void VenueChooser::offerGold(OfferStyle::Wording wording, bool plainDialog, Selector answer) const {
     const auto mode = plainDialog ? AlertDialog::Mode::Plain : AlertDialog::Mode::GoldShortOrQuickStart;
     auto& dialog = AlertDialog::startAlertDialog(mode, std::move(answer));
-    const auto offer = fmt::format("您金币或者钻石不足，是否花{}元购买{}金币继续游戏", price(), std::int64_t{price()} * 10000);
+    const auto offer = fmt::format("您金币或者钻石不足，是否花{}元购买{}金币继续游戏", price(),
+                                   std::int64_t{price()} * 10000);
     const auto help = "如支付遇到问题，请拨打客服电话：" + gameConfig()["tel_number"].asString();
-    if (wording == OfferStyle::Wording::Short) return dialog.setTitleContent1Content2("金币不足", offer + "？", help + "。");
+    if (wording == OfferStyle::Wording::Short)
+        return dialog.setTitleContent1Content2("金币不足", offer + "？", help + "。");
     dialog.setString(offer + "，目前充值比例1元=1钻石=10000金币，" + help +
                      "，此次为短信支付，如选择其他支付方式请移步商城，取消不扣费，是否确认购买？");
 }

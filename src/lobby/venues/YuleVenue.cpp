@@ -21,7 +21,8 @@ std::vector<VenueCard> openGames() {
 }  // namespace
 
 YuleVenue::YuleVenue() : BottomSheet(kStyle, "lobby-yule-tip.png", 40) {
-    addCardList(panel(), listPosition(), openGames(), width() / 2, kMenuPriority, {this, &YuleVenue::kxCallback});
+    addCardList(panel(), listPosition(), openGames(), width() / 2, kMenuPriority,
+                {this, &YuleVenue::kxCallback});
 }
 
 void YuleVenue::kxCallback(int tag) {

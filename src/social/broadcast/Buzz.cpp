@@ -34,7 +34,8 @@ void Buzz::rotate() {
     std::optional<BuzzModel> next = model().broadcastQueue.dequeue();
     if (!next) {
         ticker_->removeChild(kResting);
-        if (current.type != BuzzModel::kNoLine) addLine(current, kResting, current.type == BuzzModel::kSystem ? 24 : 23);
+        if (current.type != BuzzModel::kNoLine)
+            addLine(current, kResting, current.type == BuzzModel::kSystem ? 24 : 23);
         return;
     }
 
@@ -42,7 +43,8 @@ void Buzz::rotate() {
     if (Node* resting = ticker_->child(kResting)) resting->run(act::moveTo(3, {resting->position().x, 72}));
     ticker_->removeChild(kIncoming);
     Node& line = addLine(current, kIncoming, -28);
-    line.run(act::moveTo(3, {0, 24}), act::delay(lineWidth_ < kWideLine ? 3 : 1), act::call([this] { slideEnded(); }));
+    line.run(act::moveTo(3, {0, 24}), act::delay(lineWidth_ < kWideLine ? 3 : 1),
+             act::call([this] { slideEnded(); }));
     moving_ = true;
 }
 
@@ -64,7 +66,8 @@ Node& Buzz::addLine(const BuzzModel& line, int tag, float y) {
         const int badge = line.vip >= 1 && line.vip <= 17 ? line.vip : 18;
         x += row.add<Sprite>({.at = {0, 23}, .anchor = kLeft}, fmt::format("vip{}.png", badge)).width();
     }
-    const auto& name = row.add<Label>({.at = {x, 23}, .anchor = kLeft}, line.name, 24, fromPlayer ? Color{255, 127, 0} : kYellow);
+    const auto& name = row.add<Label>({.at = {x, 23}, .anchor = kLeft}, line.name, 24,
+                                      fromPlayer ? Color{255, 127, 0} : kYellow);
     const auto& text = row.add<Label>({.at = {x + name.width(), 23}, .anchor = kLeft}, line.text, 24);
     lineWidth_ = static_cast<int>(name.width() + text.width());
     return row;

@@ -38,9 +38,12 @@ struct Gift {
 };
 
 constexpr Gift kGifts[] = {
-    {"paygift-rmb.png", "钻石X{}倍", "firstPayRmbRatio"},  {"paygift-fanbei4.png", "4倍卡X{}", "firstPayFanbei4"},
-    {"paygift-fanbei8.png", "8倍卡X{}", "firstPayFanbei8"}, {"paygift-tiren.png", "踢人卡X{}", "firstPayTiren"},
-    {"paygift-jinbi.png", "禁比卡X{}", "firstPayJinbi"},    {"paygift-huanpai.png", "换牌卡X{}", "firstPayHuanpai"},
+    {"paygift-rmb.png", "钻石X{}倍", "firstPayRmbRatio"},
+    {"paygift-fanbei4.png", "4倍卡X{}", "firstPayFanbei4"},
+    {"paygift-fanbei8.png", "8倍卡X{}", "firstPayFanbei8"},
+    {"paygift-tiren.png", "踢人卡X{}", "firstPayTiren"},
+    {"paygift-jinbi.png", "禁比卡X{}", "firstPayJinbi"},
+    {"paygift-huanpai.png", "换牌卡X{}", "firstPayHuanpai"},
 };
 
 const Layout& layoutOf(Mode mode) {
@@ -78,9 +81,11 @@ AlertDialog::AlertDialog(Mode mode) : Popup(kStyle, commonPicture(layoutOf(mode)
 
 void AlertDialog::addGifts() {
     const auto [w, h] = panel().size();
-    panel().add<Label>({.at = {w / 2, h - 116}, .tag = kBody}, "每月首次充值任意金额，即可领取以下大礼包！", 30);
-    panel().add<Label>({.at = {w / 2, 160}, .tag = kBody}, "每个账号每个月只可享受一次活动优惠！礼品以个人邮件发送。", 26,
-                       kWhite, TextBox{.width = w - 100});
+    panel().add<Label>({.at = {w / 2, h - 116}, .tag = kBody}, "每月首次充值任意金额，即可领取以下大礼包！",
+                       30);
+    panel().add<Label>({.at = {w / 2, 160}, .tag = kBody},
+                       "每个账号每个月只可享受一次活动优惠！礼品以个人邮件发送。", 26, kWhite,
+                       TextBox{.width = w - 100});
 
     const float gap = (w - 784) / 7;
     float x = gap + 82;
@@ -93,13 +98,14 @@ void AlertDialog::addGifts() {
 }
 
 void AlertDialog::setBody(std::string text, float fontSize, const TextBox& box, Point position) {
-    panel().replace<Label>({.at = position, .anchor = kLeft, .tag = kBody}, std::move(text), fontSize, kWhite, box);
+    panel().replace<Label>({.at = position, .anchor = kLeft, .tag = kBody}, std::move(text), fontSize, kWhite,
+                           box);
 }
 
 void AlertDialog::setTitle(std::string title, float belowTop) {
     if (panel().child(kTitle)) return;
-    panel().add<Label>({.at = {panel().width() / 2, panel().height() - belowTop}, .tag = kTitle}, std::move(title),
-                       30, kYellow);
+    panel().add<Label>({.at = {panel().width() / 2, panel().height() - belowTop}, .tag = kTitle},
+                       std::move(title), 30, kYellow);
 }
 
 void AlertDialog::setString(std::string text) {
@@ -120,7 +126,8 @@ void AlertDialog::setTitleContent1Content2(std::string title, std::string line1,
     const float middle = panel().height() / 2 - layoutOf(mode_).bodyOffset;
     panel().add<Sprite>({.at = {130, panel().height() / 2 + 10}}, "money-icon.png");
     setBody(std::move(line1), 26, leftBox(480), {230, middle + 60});
-    panel().add<Label>({.at = {230, middle - 30}, .anchor = kLeft}, std::move(line2), 26, kGreen, leftBox(480));
+    panel().add<Label>({.at = {230, middle - 30}, .anchor = kLeft}, std::move(line2), 26, kGreen,
+                       leftBox(480));
     setTitle(std::move(title), 40);
 }
 

@@ -21,13 +21,16 @@ protected:
     static int offerCount(const JsonView& offers) { return std::min(8, static_cast<int>(offers.size())); }
 
     /// Returns the left end of the offer's centre line, for its price.
-    Point addOffer(int index, std::string_view icon, std::int64_t amount, float fontSize, int tag, Selector buy) {
+    Point addOffer(int index, std::string_view icon, std::int64_t amount, float fontSize, int tag,
+                   Selector buy) {
         const int row = index / 2;
         const Point left{index % 2 * 412, 390 - row * 80};
         add<Sprite>({.at = left + Point(26, 0), .anchor = kLeft}, "quickbuy-bg.png");
         addIcon(left + Point(46, 0), icon);
-        add<Label>({.at = left + Point(86, 0), .anchor = kLeft, .z = 1}, std::to_string(amount), fontSize, kBrown);
-        addButton(*this, {.at = left + Point(271, 0), .anchor = kLeft, .tag = tag}, "quick-buy", std::move(buy), {80, 80});
+        add<Label>({.at = left + Point(86, 0), .anchor = kLeft, .z = 1}, std::to_string(amount), fontSize,
+                   kBrown);
+        addButton(*this, {.at = left + Point(271, 0), .anchor = kLeft, .tag = tag}, "quick-buy",
+                  std::move(buy), {80, 80});
         return left;
     }
 
@@ -52,7 +55,8 @@ public:
             const Point left = addOffer(i, "common-money.png", gold, 24, id,
                                         {this, [this, id, price] { quickMoneyCallback(id, price); }});
             addIcon(left + Point(261, 0), "common-rmb.png");
-            add<Label>({.at = left + Point(301, 0), .anchor = kLeft, .z = 1}, std::to_string(price), 24, kBrown);
+            add<Label>({.at = left + Point(301, 0), .anchor = kLeft, .z = 1}, std::to_string(price), 24,
+                       kBrown);
         }
         addNote("温馨提示：一次性兑换金币超过10钻石，将获得额外金币；多换多送，机会难得。");
         add<Label>({.at = {25, 0}, .anchor = kBottomLeft},
@@ -89,7 +93,8 @@ public:
         const JsonView amounts = gameConfig()["rmb_config"];
         for (int i = 0; i < offerCount(amounts); ++i) {
             const int yuan = amounts[i].asInt();
-            const Point left = addOffer(i, "common-rmb.png", yuan, 26, 10 + i, {this, [yuan] { payForDiamonds(yuan); }});
+            const Point left =
+                addOffer(i, "common-rmb.png", yuan, 26, 10 + i, {this, [yuan] { payForDiamonds(yuan); }});
             add<Label>({.at = left + Point(311, 0), .z = 1}, fmt::format("{}元", yuan), 26, kBrown);
         }
         if (!model().isDefaultChannel()) addNote(bonusNote());
@@ -100,7 +105,8 @@ private:
         std::string note = "温馨提示：通过支付宝，银联，微信等方式充值将享有以下优惠：";
         for (int i = 0; i < 3; ++i) {
             const JsonView bonus = gameConfig()["no_sms_pay"][i];
-            note += fmt::format("\n{}、单笔充值{}元及以上可额外获得{}%的钻石。", i + 1, bonus[0].asInt(), bonus[1].asInt());
+            note += fmt::format("\n{}、单笔充值{}元及以上可额外获得{}%的钻石。", i + 1, bonus[0].asInt(),
+                                bonus[1].asInt());
         }
         return note;
     }

@@ -61,7 +61,8 @@ Setting::Setting(Music music) : Popup(kStyle, commonPicture("bg3.png")), music_(
     for (const Volume& volume : kVolumes) {
         addCaption(volume.caption, {120, volume.y});
         auto& slider = panel().add<Slider>({.at = {270, volume.y}, .anchor = kLeft, .tag = volume.tag},
-                                           "MyRes/Common/Setting/progress-bg.png", "MyRes/Common/Setting/progress-fg.png",
+                                           "MyRes/Common/Setting/progress-bg.png",
+                                           "MyRes/Common/Setting/progress-fg.png",
                                            "MyRes/Common/Setting/progress-thumb.png");
         slider.setAllowedRange(kSliderInset, 1 - kSliderInset);
         slider.setValue(static_cast<float>(model().*volume.position));
@@ -80,8 +81,8 @@ void Setting::addCaption(std::string text, Point position) {
 }
 
 void Setting::addCheckBox(int tag, float x, bool on, Selector toggled) {
-    panel().add<RadioButton>({.at = {x, 180}, .anchor = kLeft, .tag = tag}, Size(214, 66), "checkbox-select.png",
-                             "checkbox-unselect.png", on ? 0 : 1, std::move(toggled));
+    panel().add<RadioButton>({.at = {x, 180}, .anchor = kLeft, .tag = tag}, Size(214, 66),
+                             "checkbox-select.png", "checkbox-unselect.png", on ? 0 : 1, std::move(toggled));
 }
 
 void Setting::vibrateCallback() {

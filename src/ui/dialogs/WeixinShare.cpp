@@ -22,15 +22,16 @@ WeixinShare::WeixinShare(std::string text) : Popup(kStyle, commonPicture("bg3.pn
 
 void WeixinShare::setString(std::string text) {
     const auto [w, h] = panel().size();
-    panel().replace<Label>({.at = {80, h / 2 - 5}, .anchor = kLeft, .tag = kMessage}, std::move(text), 28, kWhite,
-                           leftBox(w - 140));
+    panel().replace<Label>({.at = {80, h / 2 - 5}, .anchor = kLeft, .tag = kMessage}, std::move(text), 28,
+                           kWhite, leftBox(w - 140));
 }
 
 void WeixinShare::setTitleContent(std::string title, std::string content) {
     const auto [w, h] = panel().size();
     const auto& message = panel().replace<Label>({.at = {30, h / 2}, .anchor = kLeft, .tag = kMessage},
                                                  std::move(content), 28, kWhite, leftBox(w - 80));
-    panel().replace<Label>({.at = {w / 2, message.box().top() + 25}, .tag = kTitle}, std::move(title), 20, kYellow);
+    panel().replace<Label>({.at = {w / 2, message.box().top() + 25}, .tag = kTitle}, std::move(title), 20,
+                           kYellow);
 }
 
 }  // namespace cardhall

@@ -28,7 +28,8 @@ Action twinkle(float seconds, float largest, int dimmest) {
 Action spinningCoin() {
     std::vector<Frame> frames;
     for (int i = 1; i <= 9; ++i) {
-        frames.push_back(pictures().find(fmt::format("MyRes/Common/Coin/coin-coin{}.png", i)).part({0, 0, 38, 41}));
+        frames.push_back(
+            pictures().find(fmt::format("MyRes/Common/Coin/coin-coin{}.png", i)).part({0, 0, 38, 41}));
     }
     return act::forever(act::animate(std::move(frames), 0.2f));
 }
@@ -56,7 +57,8 @@ void CommonTip::hideHint() {
 }
 
 CharMapLabel& CommonTip::addNumber(std::string text, Point position, int z) {
-    return add<CharMapLabel>({.at = position, .z = z}, std::move(text), "MyRes/Slot/number01.png", Size(30, 40), '+');
+    return add<CharMapLabel>({.at = position, .z = z}, std::move(text), "MyRes/Slot/number01.png",
+                             Size(30, 40), '+');
 }
 
 void CommonTip::lightAmount(int amount, float lowering, int z) {
@@ -89,7 +91,8 @@ void CommonTip::startStar() {
 
 void CommonTip::addStar() {
     const auto anywhere = [this] {
-        return Point{Utils::random(0, static_cast<int>(width())), Utils::random(0, static_cast<int>(height()))};
+        return Point{Utils::random(0, static_cast<int>(width())),
+                     Utils::random(0, static_cast<int>(height()))};
     };
     const std::string picture = fmt::format("star{}.png", Utils::random(1, 5));
     auto& star = add<Sprite>({.at = anywhere(), .z = 1}, picture);
@@ -110,7 +113,8 @@ void CommonTip::startShower(float seconds, const Shower& shower) {
 }
 
 void CommonTip::dropCoin() {
-    auto& coin = add<Sprite>({.at = {scattered(center().x, 150), height()}, .tag = kPurse + ++coins_, .z = 1});
+    auto& coin =
+        add<Sprite>({.at = {scattered(center().x, 150), height()}, .tag = kPurse + ++coins_, .z = 1});
     coin.run(spinningCoin());
     coin.run(act::moveTo(0.7f, {scattered(center().x, 70), shower_.lowestLanding + Utils::random(0, 30)}));
     if (coins_ >= kCoins) unschedule(&CommonTip::dropCoin);

@@ -26,11 +26,12 @@ public:
     RecordList(const ListStyle& style, std::vector<Record> records, FillRow fill)
         : Layer(style.view),
           records_(std::move(records)),
-          table_(add<TableView>({}, style.view,
-                                TableSource{[this] { return static_cast<int>(records_.size()); },
-                                            [size = style.row](int) { return size; },
-                                            [this, fill](Node& row, int index) { fill(row, records_[index]); }},
-                                style.flow, style.touchPriority)) {}
+          table_(
+              add<TableView>({}, style.view,
+                             TableSource{[this] { return static_cast<int>(records_.size()); },
+                                         [size = style.row](int) { return size; },
+                                         [this, fill](Node& row, int index) { fill(row, records_[index]); }},
+                             style.flow, style.touchPriority)) {}
 
     const std::vector<Record>& records() const { return records_; }
     void setRecords(std::vector<Record> records, TableView::Offset offset = TableView::Offset::Keep) {
@@ -50,10 +51,11 @@ private:
     TableView& table_;
 };
 
-/// `addList(*this, {.at = {0, 0}}, {.view = {1180, 470}, .row = {1180, 120}}, lots, [](Node& row, const Lot& lot) {...})`
+/// `addList(*this, {.at = {0, 0}}, {.view = {1180, 470}, .row = {1180, 120}}, lots, [](Node& row, const Lot&
+/// lot) {...})`
 template <class Record>
-RecordList<Record>& addList(Node& parent, const Place& place, const ListStyle& style, std::vector<Record> records,
-                            typename RecordList<Record>::FillRow fill) {
+RecordList<Record>& addList(Node& parent, const Place& place, const ListStyle& style,
+                            std::vector<Record> records, typename RecordList<Record>::FillRow fill) {
     return parent.add<RecordList<Record>>(place, style, std::move(records), std::move(fill));
 }
 

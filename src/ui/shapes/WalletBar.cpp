@@ -40,7 +40,8 @@ WalletBar::WalletBar() {
 void WalletBar::refresh() {
     for (const Entry& entry : kEntries) {
         const int value = model().*entry.value;
-        child<Label>(entry.labelTag)->setText(entry.abbreviated ? Utils::toNum(value) : std::to_string(value));
+        child<Label>(entry.labelTag)
+            ->setText(entry.abbreviated ? Utils::toNum(value) : std::to_string(value));
     }
 }
 

@@ -20,7 +20,8 @@ void showCard(const Reply& reply) {
 Avatar::Avatar(int uid, int sex, std::string_view mask, std::string_view box, Size size)
     : Node(size),
       uid_(uid),
-      highlight_(add<Sprite>({.at = center(), .tag = kHighlight, .z = 1, .visible = false}, "avatar-box-96.png")) {
+      highlight_(
+          add<Sprite>({.at = center(), .tag = kHighlight, .z = 1, .visible = false}, "avatar-box-96.png")) {
     setAnchor(kCenter);
     Utils::showAvatar(uid, sex, *this, kPicture, kBox, center(), size.width, mask, box);
     highlight_.setScale(size.width / (highlight_.width() - 10), size.height / (highlight_.height() - 10));

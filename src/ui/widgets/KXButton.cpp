@@ -53,7 +53,8 @@ KXButtonExt::KXButtonExt(Size size, Look look, Selector selector)
 }
 
 void KXButtonExt::setText(std::string text, float fontSize, Color color, Point position, Point anchor) {
-    replace<Label>({.at = position, .anchor = anchor, .tag = kCaption, .z = 1}, std::move(text), fontSize, color);
+    replace<Label>({.at = position, .anchor = anchor, .tag = kCaption, .z = 1}, std::move(text), fontSize,
+                   color);
 }
 
 void KXButtonExt::setEnabled(bool enabled) {

@@ -49,7 +49,8 @@ inline KXButton& addButton(Node& parent, const Place& place, const Look& look, S
     return parent.add<KXButton>(place, look, std::move(selector), declared);
 }
 
-/// A button that is hit in its whole declared size, swallows touches even while disabled, and may have a caption.
+/// A button that is hit in its whole declared size, swallows touches even while disabled, and may have a
+/// caption.
 class KXButtonExt : public Node {
 public:
     KXButtonExt(Size size, Look look, Selector selector = {});

@@ -33,7 +33,8 @@ void drawCrowd(Canvas& c) {
     const Box b = c.box();
     for (int suit = 0; suit < 4; ++suit) {
         const double side = suit - 1.5;
-        drawTilted(c, playingCard(suit << 4 | 13), around(b.at(0.5 + side * 0.2, 0.58 + side * side * 0.04), b.h * 0.4, b.h * 0.58),
+        drawTilted(c, playingCard(suit << 4 | 13),
+                   around(b.at(0.5 + side * 0.2, 0.58 + side * side * 0.04), b.h * 0.4, b.h * 0.58),
                    side * 13);
     }
     drawRaised(c, "👑", around(b.at(0.5, 0.2), b.h * 0.46));

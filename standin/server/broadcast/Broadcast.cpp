@@ -8,8 +8,9 @@ enum Command { kSpeak = 1002, kLine = 4003, kRefused = 4004, kPaid = 4005 };
 constexpr std::size_t kLongestLine = 1024;
 
 constexpr const char* kSmallTalk[] = {
-    "今天手气不错，初级场走起！", "万人场有没有人一起？",     "刚才一把豹子，太爽了！", "龙虎斗连开五把龙，服了。",
-    "新人报到，请多关照～",       "鱼虾蟹压螃蟹的都发财了。", "求加好友，一起打牌。",   "见好就收，明天再战。",
+    "今天手气不错，初级场走起！", "万人场有没有人一起？", "刚才一把豹子，太爽了！",
+    "龙虎斗连开五把龙，服了。",   "新人报到，请多关照～", "鱼虾蟹压螃蟹的都发财了。",
+    "求加好友，一起打牌。",       "见好就收，明天再战。",
 };
 
 }  // namespace
@@ -19,7 +20,8 @@ Broadcast::Broadcast(Context& context) : context_(context), service_(context.ser
         if (cmd == kSpeak) speak(peer, message["str"].asText());
     };
     context.events.on<BroadcastWanted>([this](const BroadcastWanted& wanted) {
-        service_.broadcast(object({{"cmd", kLine}, {"type", 0}, {"uid", 0}, {"name", "系统"}, {"str", wanted.text}}));
+        service_.broadcast(
+            object({{"cmd", kLine}, {"type", 0}, {"uid", 0}, {"name", "系统"}, {"str", wanted.text}}));
     });
     context.events.on<PaymentMade>([this](const PaymentMade& payment) {
         Json::Value message = object({{"cmd", kPaid}, {"type", 0}});
@@ -32,7 +34,8 @@ Broadcast::Broadcast(Context& context) : context_(context), service_(context.ser
 void Broadcast::speak(Peer& peer, const std::string& text) {
     const bool allowed = !text.empty() && text.size() <= kLongestLine &&
                          context_.wallets.gold(peer.uid()) >= context_.setting("buzz_min_money").asInt();
-    if (!allowed || !context_.wallets.change(peer.uid(), Item::Gold, -context_.setting("buzz_money").asInt())) {
+    if (!allowed ||
+        !context_.wallets.change(peer.uid(), Item::Gold, -context_.setting("buzz_money").asInt())) {
         return peer.send(object({{"cmd", kRefused}}));
     }
     sendLineOf(peer.uid(), text);

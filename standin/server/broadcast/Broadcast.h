@@ -1,4 +1,5 @@
-/// The broadcast server: players' paid lines, system lines, a little small talk from bots, and payment results.
+/// The broadcast server: players' paid lines, system lines, a little small talk from bots, and payment
+/// results.
 #pragma once
 
 #include "server/Context.h"
