@@ -1,7 +1,7 @@
 #include "lobby/PreRoom.h"
 
 #include "lobby/Lobby.h"
-#include "room/TableProtocol.h"
+#include "room/Room.h"
 
 namespace cardhall {
 namespace {
@@ -38,11 +38,12 @@ void PreRoom::updateGame() {
     if (!response) return;
     switch (response->kind) {
     case TcpResponse::CONNECT_OK_RES:
-        tableConnection().send(tableLoginPacket());
+        table::sendLogin();
         return scheduleOnce(&PreRoom::attemptFailed, kLoginPatience);
     case TcpResponse::RECV_DATA_RES: {
         const Json::Value message = unscrambled(response->text).value_or(Json::Value());
         if (commandOf<TableCmd>(message) != TableCmd::SERVER_LOGIN_SUCC_UC) return attemptFailed();
+        director().show<Room>();
         return;
     }
     case TcpResponse::CONNECT_ERROR_RES:

@@ -8,6 +8,9 @@ namespace cardhall {
 
 inline constexpr int kOwnPosition = 0;
 
+/// The colour of the figures on the table.
+inline constexpr Color kTableYellow{255, 255, 10};
+
 constexpr bool isSeat(int seat) {
     return seat >= 0 && seat < kSeatCount;
 }
