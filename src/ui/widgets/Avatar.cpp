@@ -17,6 +17,10 @@ void showCard(const Reply& reply) {
 
 }  // namespace
 
+void openPlayerCard(Node& owner, int uid) {
+    request(owner, api().doPlayerInfo(uid), showCard, kNoSpinner);
+}
+
 Avatar::Avatar(int uid, int sex, std::string_view mask, std::string_view box, Size size)
     : Node(size),
       uid_(uid),
@@ -39,7 +43,7 @@ bool Avatar::onTouchBegan(const Touch& touch) {
 
 void Avatar::onTouchEnded(const Touch& touch) {
     highlight_.setVisible(false);
-    if (isTouchAvatar(touch)) request(*this, api().doPlayerInfo(uid_), showCard, kNoSpinner);
+    if (isTouchAvatar(touch)) openPlayerCard(*this, uid_);
 }
 
 }  // namespace cardhall

@@ -5,6 +5,9 @@
 
 namespace cardhall {
 
+/// Asks for the player's record and opens the card, unless `owner` has gone by then.
+void openPlayerCard(Node& owner, int uid);
+
 class Avatar : public Node {
 public:
     /// Centre-anchored. With uid 0 it is only a picture.
