@@ -32,6 +32,23 @@ struct BankerRoomState {
     static constexpr int kMaxHands = 4;
     static constexpr int kHistoryLength = 10;
     using PerArea = std::array<int, kMaxAreas>;
+    /// The values of `win`, and of `banker_win_status`.
+    static constexpr int kPlayerWon = 1, kPlayerLost = 2;
+    static constexpr int kBankerWon = 1, kBankerLost = 0, kUndecided = -1;
+
+    bool isBetting() const { return state == 1; }
+    bool isSettled() const { return state == 0; }
+
+    /// Forgets the cards, the bets and the winnings.
+    void clearRound() {
+        sys_banker = 1;
+        banker_holes = {};
+        player_holes = {};
+        player_hole_types = {};
+        banker_hole_type = banker_win = player_win = win = big_win_money = 0;
+        wins = type_ratios = total_counts = totalDiff = my_counts = {};
+        big_win_name.clear();
+    }
 
     // The phase.
     int state = 0;  ///< 1 betting, 0 settled
