@@ -10,6 +10,7 @@
 #include "server/broadcast/Broadcast.h"
 
 // table/
+#include "server/table/Tables.h"
 
 // banker/
 
@@ -34,6 +35,7 @@ void installFeatures(Context& context) {
     context.install<Broadcast>();
 
     // Card tables.
+    context.install<Tables>();
 
     // Banker games.
 

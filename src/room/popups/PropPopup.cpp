@@ -16,6 +16,7 @@ constexpr float kWalletPatience = 10;
 struct Description {
     const char* cardName;
     int PlayerModel::*owned;
+    PropAction action;
     const char* title;
     const char* picture = nullptr;
     const char* rule = nullptr;
@@ -24,12 +25,12 @@ struct Description {
 
 /// By type, from 1.
 constexpr Description kDescriptions[] = {
-    {"换牌卡", &PlayerModel::huanpai, "room-prop-huanpai-title.png"},
-    {"禁比卡", &PlayerModel::jinbi, "room-prop-jinbi-title.png", "room-prop-jinbi.png",
+    {"换牌卡", &PlayerModel::huanpai, PropAction::PROP_HUANPAI, "room-prop-huanpai-title.png"},
+    {"禁比卡", &PlayerModel::jinbi, PropAction::PROP_JINBI, "room-prop-jinbi-title.png", "room-prop-jinbi.png",
      "一次禁比需 1 张禁比卡，每次禁比能保持 5 轮不被比牌"},
-    {"四倍卡", &PlayerModel::fanbei4, "room-prop-fanbei-title.png", "room-prop-fanbei4.png",
+    {"四倍卡", &PlayerModel::fanbei4, PropAction::PROP_FANBEI4, "room-prop-fanbei-title.png", "room-prop-fanbei4.png",
      "其他玩家跟你比牌需要付出 4 倍的原有的金币"},
-    {"八倍卡", &PlayerModel::fanbei8, "room-prop-fanbei-title.png", "room-prop-fanbei8.png",
+    {"八倍卡", &PlayerModel::fanbei8, PropAction::PROP_FANBEI8, "room-prop-fanbei-title.png", "room-prop-fanbei8.png",
      "其他玩家跟你比牌需要付出 8 倍的原有的金币", 180},
 };
 
@@ -122,7 +123,7 @@ void PropPopup::bought(const Reply& reply) {
     model().takeWallet(reply.data());
     model().takeProps(reply.data());
     awaitingWallet_ = true;
-    SEND_PLAYER_INFO;
+    table::sendPlayerInfoRequest();
     scheduleOnce(&PropPopup::purchaseFailed, kWalletPatience);
 }
 
@@ -139,7 +140,9 @@ void PropPopup::endPurchase() {
 
 void PropPopup::sendRequest() {
     ok_->setEnabled(false);
-    SEND_PROP;
+    if (!cards_) return table::sendProp(describe(type_).action);
+    const int index = cards_->getCur() - 1;
+    table::sendHuanpai(index, model().holes.at(index));
 }
 
 PropPopup* PropPopup::findOpen(PropType type) {

@@ -28,7 +28,8 @@ RoomChat::RoomChat() : Popup(kStyle, "MyRes/Room/chat-bg.png") {
     tabs.addItem("room-chat-face", {280, 29}, kFaces);
     tabs.setCur(kPhrases);
     initChat(kPhrases);
-    EDIT_BOX;
+    const EditStyle style{.placeholder = "请输入聊天内容", .maxCharacters = 20, .color = {220, 30, 150}};
+    input_ = &panel().add<EditBox>({.at = {15, 40}, .anchor = kLeft, .tag = kInput}, "common-input-bg2.png", Size(355, 50), style);
     addButton(panel(), {.at = {w - 15, 40}, .anchor = kRight, .tag = kSend}, "room-chat-send",
               {this, &RoomChat::sendCallback}, {120, 56});
 }
@@ -67,12 +68,12 @@ Node& RoomChat::addFaces(const Place& place) {
 
 void RoomChat::textCallback(int chatid) {
     closeAndReport(chatid);
-    if (takeChatTurn()) SEND_PHRASE;
+    if (takeChatTurn()) table::sendPhrase(chatid);
 }
 
 void RoomChat::faceCallback(int faceid) {
     closeAndReport(faceid);
-    if (takeChatTurn()) SEND_FACE;
+    if (takeChatTurn()) table::sendFace(faceid);
 }
 
 void RoomChat::sendCallback() {
@@ -80,7 +81,7 @@ void RoomChat::sendCallback() {
     if (text.size() < 2) return GameToast::showGameToast("内容必须大于2个字符");
     closeAndReport(kTextSent);
     Utils::filterForbiddenWord(text);
-    if (takeChatTurn()) SEND_TEXT;
+    if (takeChatTurn()) table::sendChat(text);
 }
 
 }  // namespace cardhall
