@@ -157,7 +157,7 @@ TEST_F(LobbyTest, ThePagedVenuesTurnOnASwipeOfMoreThanAHundred) {
     press("common-return01.png");
     PagedVenues::showClassesVenues(*find<Lobby>());
     for (const int swipe : {100, 104}) {
-        drag({420, 150}, {420 - swipe, 150});
+        drag({420, 190}, {420 - swipe, 190});
         wait(0.6f);
         EXPECT_EQ(find<VenuePager>()->position().x, swipe == 100 ? 0 : -800);
     }

@@ -11,12 +11,15 @@ using testing::ElementsAre;
 struct TableTest : ServerTest {
     void botsAlways(Action action) {
         run([action](Context& context) {
-            context.feature<Tables>().house().botMove = [action](const Situation&, Random&) { return Move{action}; };
+            context.feature<Tables>().house().botMove = [action](const Situation&, Random&) {
+                return Move{action};
+            };
         });
     }
 
     /// Lets time pass until that message has come, and gives it.
-    Json::Value await(FramePeer& peer, Command command, const std::function<bool(const Json::Value&)>& wanted = {}) {
+    Json::Value await(FramePeer& peer, Command command,
+                      const std::function<bool(const Json::Value&)>& wanted = {}) {
         for (int tenths = 0; tenths < 6000; ++tenths) {
             for (const Json::Value& message : peer.take().with(command)) {
                 if (!wanted || wanted(message)) return message;
@@ -43,7 +46,8 @@ struct TableTest : ServerTest {
         rival = (seat + 1) % kSeatCount;
         const auto isTaken = [&](int place) {
             const Json::Value players = first.last(kSnapshot)["players"];
-            return std::any_of(players.begin(), players.end(), [&](const auto& each) { return each["seatid"] == place; });
+            return std::any_of(players.begin(), players.end(),
+                               [&](const auto& each) { return each["seatid"] == place; });
         };
         while (!isTaken(rival)) rival = (rival + 1) % kSeatCount;
     }
@@ -73,14 +77,16 @@ TEST_F(TableTest, OverManyHandsOnlyTheRakeLeavesTheTableAndBotsUseEveryMove) {
             advance(500ms);
             for (const Json::Value& message : peer->take().all) {
                 if (message["cmd"] == kHandEnded) end = message;
-                if (message["cmd"] == kActed && message["seatid"] != seat) botActions.insert(message["action"].asInt());
+                if (message["cmd"] == kActed && message["seatid"] != seat)
+                    botActions.insert(message["action"].asInt());
                 if (message["cmd"] != kTurn || message["seatid"] != seat) continue;
                 const Action action = message["cur_round"].asInt() < 6 ? Action::Call : Action::Fold;
                 peer->send(kBet, object({{"action", static_cast<int>(action)}}));
             }
         }
         int winnersStake = 0;
-        for (const Json::Value& row : (*end)["players"]) winnersStake += row["win"].asInt() * row["bet"].asInt();
+        for (const Json::Value& row : (*end)["players"])
+            winnersStake += row["win"].asInt() * row["bet"].asInt();
         ASSERT_EQ(before - allGold(), (*end)["total_bet"].asInt() - winnersStake - (*end)["win_bet"].asInt());
         await(*peer, kNextHand);
     }
@@ -105,7 +111,8 @@ TEST_F(TableTest, MovesOutsideTheRulesAreRefusedAndATiedCompareLosesForTheAsker)
         {Action::AnswerAllIn, object()},
         {static_cast<Action>(7), object()},
     };
-    for (const auto& [action, members] : refused) EXPECT_THAT(act(action, members).cmds(), ElementsAre(kBetRefused, kTurn));
+    for (const auto& [action, members] : refused)
+        EXPECT_THAT(act(action, members).cmds(), ElementsAre(kBetRefused, kTurn));
     EXPECT_EQ(goldOf(player.uid), gold);
 
     EXPECT_THAT(act(Action::Look).cmds(), ElementsAre(kLooked, kTurn));
@@ -126,7 +133,8 @@ TEST_F(TableTest, ASilentPlayerIsFoldedAndThenRemovedForIdling) {
     awaitTurn();
     advance(kTurnLimit);
     EXPECT_EQ(peer->take().last(kActed)["action"], static_cast<int>(Action::Fold));
-    EXPECT_EQ(await(*peer, kLeft, [this](const Json::Value& left) { return left["seatid"] == seat; })["type"], 2);
+    EXPECT_EQ(await(*peer, kLeft, [this](const Json::Value& left) { return left["seatid"] == seat; })["type"],
+              2);
 }
 
 TEST_F(TableTest, TwoPeopleMeetAndALoginReturnsToAHandButOtherwiseChangesTable) {
@@ -144,9 +152,11 @@ TEST_F(TableTest, TwoPeopleMeetAndALoginReturnsToAHandButOtherwiseChangesTable) 
     peer->close();
     const Json::Value again = connect(player, "table0").take().last(kSnapshot);
     EXPECT_EQ(again["seatid"], seat);
-    for (const Json::Value& each : again["players"]) EXPECT_EQ(each["holes"], each["seatid"] == seat ? cards : Json::Value());
+    for (const Json::Value& each : again["players"])
+        EXPECT_EQ(each["holes"], each["seatid"] == seat ? cards : Json::Value());
 
-    EXPECT_EQ(connect(second, "table0").take().last(kSnapshot)["players"].size(), 4u) << "three bots and no one else";
+    EXPECT_EQ(connect(second, "table0").take().last(kSnapshot)["players"].size(), 4u)
+        << "three bots and no one else";
 }
 
 TEST_F(TableTest, StakesComeBackAfterAKillAndThePoorAreNotSeated) {

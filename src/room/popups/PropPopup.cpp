@@ -8,7 +8,16 @@
 namespace cardhall {
 namespace {
 
-enum Tag { kOk = 10, kRule = 12, kCounts = 13, kHint = 14, kFirstCard = 20, kPicture = 21, kCards = 100, kCancel = 111 };
+enum Tag {
+    kOk = 10,
+    kRule = 12,
+    kCounts = 13,
+    kHint = 14,
+    kFirstCard = 20,
+    kPicture = 21,
+    kCards = 100,
+    kCancel = 111
+};
 
 /// How long the table may take to confirm a purchase before the player gets the buttons back.
 constexpr float kWalletPatience = 10;
@@ -26,12 +35,12 @@ struct Description {
 /// By type, from 1.
 constexpr Description kDescriptions[] = {
     {"换牌卡", &PlayerModel::huanpai, PropAction::PROP_HUANPAI, "room-prop-huanpai-title.png"},
-    {"禁比卡", &PlayerModel::jinbi, PropAction::PROP_JINBI, "room-prop-jinbi-title.png", "room-prop-jinbi.png",
-     "一次禁比需 1 张禁比卡，每次禁比能保持 5 轮不被比牌"},
-    {"四倍卡", &PlayerModel::fanbei4, PropAction::PROP_FANBEI4, "room-prop-fanbei-title.png", "room-prop-fanbei4.png",
-     "其他玩家跟你比牌需要付出 4 倍的原有的金币"},
-    {"八倍卡", &PlayerModel::fanbei8, PropAction::PROP_FANBEI8, "room-prop-fanbei-title.png", "room-prop-fanbei8.png",
-     "其他玩家跟你比牌需要付出 8 倍的原有的金币", 180},
+    {"禁比卡", &PlayerModel::jinbi, PropAction::PROP_JINBI, "room-prop-jinbi-title.png",
+     "room-prop-jinbi.png", "一次禁比需 1 张禁比卡，每次禁比能保持 5 轮不被比牌"},
+    {"四倍卡", &PlayerModel::fanbei4, PropAction::PROP_FANBEI4, "room-prop-fanbei-title.png",
+     "room-prop-fanbei4.png", "其他玩家跟你比牌需要付出 4 倍的原有的金币"},
+    {"八倍卡", &PlayerModel::fanbei8, PropAction::PROP_FANBEI8, "room-prop-fanbei-title.png",
+     "room-prop-fanbei8.png", "其他玩家跟你比牌需要付出 8 倍的原有的金币", 180},
 };
 
 const Description& describe(PropType type) {
@@ -72,9 +81,10 @@ PropPopup::PropPopup(PropType type)
     } else {
         addCards();
     }
-    ok_ = &addButton(panel(), {.at = {x + prop.buttonSpread, 180}, .tag = kOk}, Look::withDisabled("common-ok"),
-                     {this, &PropPopup::confirm});
-    addButton(panel(), {.at = {x - prop.buttonSpread, 180}, .tag = kCancel}, "common-cancel", {this, &Popup::close});
+    ok_ = &addButton(panel(), {.at = {x + prop.buttonSpread, 180}, .tag = kOk},
+                     Look::withDisabled("common-ok"), {this, &PropPopup::confirm});
+    addButton(panel(), {.at = {x - prop.buttonSpread, 180}, .tag = kCancel}, "common-cancel",
+              {this, &Popup::close});
     refresh();
 }
 
@@ -89,8 +99,8 @@ void PropPopup::addCards() {
 
 void PropPopup::refresh() {
     const Description& prop = describe(type_);
-    panel().child<Label>(kCounts)->setText(fmt::format("现有{}：{} 张    1 钻石= 1 张    现有钻石：{} 个", prop.cardName,
-                                                       ownSeat().*prop.owned, ownSeat().rmb));
+    panel().child<Label>(kCounts)->setText(fmt::format("现有{}：{} 张    1 钻石= 1 张    现有钻石：{} 个",
+                                                       prop.cardName, ownSeat().*prop.owned, ownSeat().rmb));
     if (!cards_) return;
     panel().child<Label>(kRule)->setText(swapRule());
     for (int card = 0; card < 3; ++card) {
@@ -113,8 +123,9 @@ void PropPopup::buy() {
     const int type = static_cast<int>(type_);
     if (model().rmb < model().propRmbByType[type]) return GameToast::showInGame("钻石不足，请充值");
     Loading::startLoading(*this);
-    request(*this, api().doExchangeProp(model().propIdByType[type]), [this](const Reply& reply) { bought(reply); },
-            kNoSpinner);
+    request(
+        *this, api().doExchangeProp(model().propIdByType[type]),
+        [this](const Reply& reply) { bought(reply); }, kNoSpinner);
     GameToast::showInGame(fmt::format("自动购买{}中", describe(type_).cardName));
 }
 

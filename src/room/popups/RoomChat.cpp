@@ -29,7 +29,8 @@ RoomChat::RoomChat() : Popup(kStyle, "MyRes/Room/chat-bg.png") {
     tabs.setCur(kPhrases);
     initChat(kPhrases);
     const EditStyle style{.placeholder = "请输入聊天内容", .maxCharacters = 20, .color = {220, 30, 150}};
-    input_ = &panel().add<EditBox>({.at = {15, 40}, .anchor = kLeft, .tag = kInput}, "common-input-bg2.png", Size(355, 50), style);
+    input_ = &panel().add<EditBox>({.at = {15, 40}, .anchor = kLeft, .tag = kInput}, "common-input-bg2.png",
+                                   Size(355, 50), style);
     addButton(panel(), {.at = {w - 15, 40}, .anchor = kRight, .tag = kSend}, "room-chat-send",
               {this, &RoomChat::sendCallback}, {120, 56});
 }
@@ -43,11 +44,12 @@ void RoomChat::initChat(int tab) {
 Node& RoomChat::addPhrases(const Place& place) {
     std::vector<std::string> phrases;
     for (const JsonView phrase : gameConfig()["chat_msg"]) phrases.push_back(phrase.asString());
-    auto& list = addList(panel(), place, {.view = kListSize, .row = {518, 60}, .touchPriority = kMenuPriority},
-                         std::move(phrases), [](Node& row, const std::string& phrase) {
-                             row.add<Sprite>({.at = {259, 0}, .anchor = kBottom}, "room-chat-bg.png");
-                             row.add<Label>({.at = {30, 25}, .anchor = kLeft}, phrase, 24, kBrown, leftBox(400, 30));
-                         });
+    auto& list =
+        addList(panel(), place, {.view = kListSize, .row = {518, 60}, .touchPriority = kMenuPriority},
+                std::move(phrases), [](Node& row, const std::string& phrase) {
+                    row.add<Sprite>({.at = {259, 0}, .anchor = kBottom}, "room-chat-bg.png");
+                    row.add<Label>({.at = {30, 25}, .anchor = kLeft}, phrase, 24, kBrown, leftBox(400, 30));
+                });
     list.onTap({this, [this](const std::string&, int index) { textCallback(index + 1); }});
     return list;
 }
@@ -57,8 +59,9 @@ Node& RoomChat::addFaces(const Place& place) {
         constexpr float kColumns[] = {60, 190, 320, 450};
         for (int column = 0; column < std::ssize(kColumns); ++column) {
             const int face = firstFace + column;
-            auto& button = addListButton(row, {.at = {kColumns[column], 50}, .tag = face},
-                                         fmt::format("room-game_face{:02}.png", face), {this, &RoomChat::faceCallback});
+            auto& button =
+                addListButton(row, {.at = {kColumns[column], 50}, .tag = face},
+                              fmt::format("room-game_face{:02}.png", face), {this, &RoomChat::faceCallback});
             if (column < 2) button.setMyScale(1.1f);
         }
     };

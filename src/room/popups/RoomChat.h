@@ -12,7 +12,8 @@ namespace cardhall {
 /// An owner, if it has one, is told the number of the phrase or the face, or 31 for a text.
 class RoomChat : public Popup {
 public:
-    static constexpr PopupStyle kStyle{.tag = 600, .dim = 50, .slide = Slide::None, .closesOnOutsideTap = true};
+    static constexpr PopupStyle kStyle{
+        .tag = 600, .dim = 50, .slide = Slide::None, .closesOnOutsideTap = true};
 
     static RoomChat& startRoomChat() { return open<RoomChat>(); }
     static bool stopRoomChat() { return dismiss(kStyle.tag); }

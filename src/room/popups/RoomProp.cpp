@@ -21,7 +21,8 @@ RoomProp::RoomProp(Selector chosen) : Popup(kStyle, "room-raise-bg.png") {
         const Look states(fmt::format("room-{}", propOf(type).key));
         addButton(panel(), {.at = position, .tag = 200 + static_cast<int>(type)},
                   {states.normal, states.normal, states.pressed}, {this, &RoomProp::closeAndReport})
-            .setEnabled(canPlayProp(type, model().seatPlayers.at(model().seatid), model().venueIndex, swapInHighVenues));
+            .setEnabled(canPlayProp(type, model().seatPlayers.at(model().seatid), model().venueIndex,
+                                    swapInHighVenues));
         position.x += 156;
     }
     panel().add<Label>({.at = {panel().width() / 2, 40}}, "道具出鞘，天下谁与争锋", 16);

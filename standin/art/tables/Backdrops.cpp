@@ -61,6 +61,11 @@ void drawHallBackground(Canvas& c) {
     };
     side(Suit::Spade, Suit::Diamond);
     c.mirrored([&] { side(Suit::Heart, Suit::Club); });
+
+    c.draw(glow(kGold.light.alpha(0.55)), around({800, 380}, 620));
+    c.draw(cardFan(), around({800, 360}, 430, 310));
+    c.shadowed(kBlack.alpha(0.6), 10, 6, [&] { c.text("旺星阁", around({800, 580}, 560, 150), kTitleInk); });
+    c.draw(title(), around({800, 690}, 640, 40), "三张 · 龙虎斗 · 万人场");
 }
 
 /// Heads the window, with room for a title picture in the middle of its top edge.

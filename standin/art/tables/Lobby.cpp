@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 constexpr Size kVenue{340, 330};
-constexpr Size kLevel{278, 304};
+constexpr Size kLevel{278, 296};
 constexpr Size kPagedVenue{220, 250};
 constexpr Size kIcon{92, 92};
 constexpr Size kFooterButton{196, 80};
@@ -92,7 +92,7 @@ Style featureIcon(Tone tone, int pictures = 2) {
 }
 
 void drawSheet(Canvas& c) {
-    c.draw(panel(92), {0, 0, c.box().w, c.box().h + 60});
+    c.draw(panel(68), {0, 12, c.box().w, c.box().h + 60});
 }
 
 void drawOnlineLight(Canvas& c) {

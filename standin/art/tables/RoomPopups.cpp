@@ -12,7 +12,8 @@ constexpr Size kProp{150, 190};
 
 /// Over the columns of the settlement's rows.
 void drawBalanceHeader(Canvas& c) {
-    for (const auto& [heading, x] : {std::pair{"玩家", 160}, {"输赢", 315}, {"金币", 460}, {"牌型", 599}, {"手牌", 719}}) {
+    for (const auto& [heading, x] :
+         {std::pair{"玩家", 160}, {"输赢", 315}, {"金币", 460}, {"牌型", 599}, {"手牌", 719}}) {
         c.text(heading, around({1.0 * x, c.box().h / 2}, 90, 26), kGoldInk);
     }
 }

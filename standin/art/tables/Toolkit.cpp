@@ -75,8 +75,8 @@ const Table kFrames{
         {"qucik_rmb", {190, 54}, tab(), "充值钻石"},
         {"quick_top_bg.png", {266, 28}, drawWalletBar},
         {"quickbuy-bg.png", {378, 74}, listRow()},
-        {"quick-buy", {132, 56}, button(kGreen)},
-        {"star{}.png", {44, 44}, Style(drawStar).frames(1, 5)},
+        {"quick-buy", {132, 56}, button(kGold)},
+        {"star{}.png", {30, 30}, Style(drawStar).frames(1, 5)},
         {"coin-purse1.png", {150, 150}, icon(), "", "purse"},
     },
 };

@@ -20,16 +20,20 @@ std::vector<int> startingAt(std::vector<int> seats, int first) {
 }  // namespace
 
 Json::Value Table::progress(Command command) const {
-    return object({{"cmd", command}, {"cur_round", round_}, {"cur_bet", bet_}, {"total_bet", pot_}, {"allin", int{allIn_}}});
+    return object({{"cmd", command},
+                   {"cur_round", round_},
+                   {"cur_bet", bet_},
+                   {"total_bet", pot_},
+                   {"allin", int{allIn_}}});
 }
 
 void Table::startHand() {
     startIsSet_ = false;
-    const std::vector<int> players = seatsWhere([this](const Seat& seat) {
-        return seat.ready && context_.wallets.gold(seat.uid) >= ante_;
-    });
+    const std::vector<int> players = seatsWhere(
+        [this](const Seat& seat) { return seat.ready && context_.wallets.gold(seat.uid) >= ante_; });
     for (Seat& seat : seats_) seat.ready = false;
-    const auto person = std::ranges::find_if(players, [this](int seat) { return !Bots::isBot(seats_[seat].uid); });
+    const auto person =
+        std::ranges::find_if(players, [this](int seat) { return !Bots::isBot(seats_[seat].uid); });
     if (players.size() < 2 || person == players.end()) return prepareNextHand();
 
     phase_ = Phase::Playing;
@@ -122,7 +126,9 @@ bool Table::play(int seat, const Move& move) {
                move.raiseTo > bet_ && bet(seat, Action::Raise, move.raiseTo);
     case Action::AllIn: return goAllIn(seat);
     case Action::Compare:
-        if (std::ranges::count(comparableBy(seat), move.target) == 0 || goldOf(seat) < bet_ * seats_[seat].ratio()) return false;
+        if (std::ranges::count(comparableBy(seat), move.target) == 0 ||
+            goldOf(seat) < bet_ * seats_[seat].ratio())
+            return false;
         compare(seat, move.target, Action::Compare, seats_[seat].ratio() * seats_[move.target].multiplier);
         return true;
     case Action::AnswerAllIn:

@@ -15,9 +15,9 @@ struct Situation {
     int betInAntes = 1;
     bool mayLook = true;
     bool facesAllIn = false;
-    bool canPay = true;             ///< a call or a compare
-    std::optional<int> nextRaise;   ///< if there is one that it can pay
-    std::vector<int> comparable;    ///< the seats that it may compare with now
+    bool canPay = true;            ///< a call or a compare
+    std::optional<int> nextRaise;  ///< if there is one that it can pay
+    std::vector<int> comparable;   ///< the seats that it may compare with now
 };
 
 Move chooseMove(const Situation& situation, Random& random);

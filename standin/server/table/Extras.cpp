@@ -42,12 +42,14 @@ bool Table::playProp(int seat, Prop prop, JsonView request) {
     case Prop::Swap: return swapCard(seat, request["pos"].asInt(), request["value"].asInt());
     case Prop::Ban:
         // In the last round the others can only compare or fold, so a ban must have ended by then.
-        if (player.banRounds > 0 || round_ + kBanRounds > kMaxRound || !spend(seat, Item::CompareBanCard)) return false;
+        if (player.banRounds > 0 || round_ + kBanRounds > kMaxRound || !spend(seat, Item::CompareBanCard))
+            return false;
         player.banRounds = kBanRounds;
         break;
     case Prop::Times4:
     case Prop::Times8:
-        if (player.multiplier > 1 || !spend(seat, prop == Prop::Times4 ? Item::Times4Card : Item::Times8Card)) return false;
+        if (player.multiplier > 1 || !spend(seat, prop == Prop::Times4 ? Item::Times4Card : Item::Times8Card))
+            return false;
         player.multiplier = prop == Prop::Times4 ? 4 : 8;
         break;
     default: return false;
@@ -72,7 +74,9 @@ bool Table::swapCard(int seat, int index, Card card) {
 
 bool Table::kick(int seat, int target) {
     if (!isOtherPlayer(seat, target) || seats_[target].ready) return false;
-    const auto vipOf = [this](int who) { return context_.accounts.vipLevel(context_.accounts.get(seats_[who].uid)); };
+    const auto vipOf = [this](int who) {
+        return context_.accounts.vipLevel(context_.accounts.get(seats_[who].uid));
+    };
     if (vipOf(seat) < vipOf(target) || !spend(seat, Item::KickCard)) return false;
     Json::Value message = propPlayed(seat, Prop::Kick);
     message["target_seatid"] = target;
@@ -91,7 +95,8 @@ bool Table::giveGift(int seat, int target, int gift) {
     if (!context_.wallets.change(seats_[seat].uid, {cost})) return false;
     context_.accounts.update(seats_[target].uid, [gift](Account& account) { ++account.gifts[gift - 1]; });
     context_.events.publish(GiftSent{seats_[seat].uid, seats_[target].uid, gift});
-    sendToAll(object({{"cmd", kGiftGiven}, {"from_seatid", seat}, {"target_seatid", target}, {"giftid", gift}}));
+    sendToAll(
+        object({{"cmd", kGiftGiven}, {"from_seatid", seat}, {"target_seatid", target}, {"giftid", gift}}));
     announcePlayer(seat);
     return true;
 }
@@ -101,10 +106,12 @@ void Table::talk(int seat, int command, JsonView message) {
     const int target = message["toid"].asInt();
     const std::string text = message["text"].asText();
     if (command == kChat && text.size() <= kLongestChat) {
-        sendToAll(object({{"cmd", kChatted}, {"seatid", seat}, {"chatid", message["chatid"].asInt()}, {"text", text}}));
+        sendToAll(object(
+            {{"cmd", kChatted}, {"seatid", seat}, {"chatid", message["chatid"].asInt()}, {"text", text}}));
     } else if (command == kFace && face >= 1 && face <= kFaceCount) {
         sendToAll(object({{"cmd", kFaced}, {"seatid", seat}, {"faceid", face}}));
-    } else if (command == kThrowFace && face >= kFirstThrownFace && face <= kLastThrownFace && isOtherPlayer(seat, target)) {
+    } else if (command == kThrowFace && face >= kFirstThrownFace && face <= kLastThrownFace &&
+               isOtherPlayer(seat, target)) {
         sendToAll(object({{"cmd", kFaceThrown}, {"fromid", seat}, {"toid", target}, {"faceid", face}}));
     } else {
         return;
@@ -113,7 +120,8 @@ void Table::talk(int seat, int command, JsonView message) {
     botTalk_.after(3s, [this] {
         const int other = context_.random.between(0, kSeatCount - 1);
         if (!Bots::isBot(seats_[other].uid)) return;
-        sendToAll(object({{"cmd", kFaced}, {"seatid", other}, {"faceid", context_.random.between(1, kFaceCount)}}));
+        sendToAll(
+            object({{"cmd", kFaced}, {"seatid", other}, {"faceid", context_.random.between(1, kFaceCount)}}));
     });
 }
 

@@ -10,7 +10,8 @@ namespace standin::table {
 
 constexpr int kSeatCount = 5;
 constexpr int kLevelCount = 5;
-/// Comparing and going all in are allowed from the first of these rounds; after the second all hands are shown.
+/// Comparing and going all in are allowed from the first of these rounds; after the second all hands are
+/// shown.
 constexpr int kMinRound = 3, kMaxRound = 20;
 /// At the elite level nobody may look before this round.
 constexpr int kEliteLevel = 4, kEliteLookRound = 10;

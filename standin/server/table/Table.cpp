@@ -60,7 +60,8 @@ void Table::sendToAll(const Json::Value& message, int exceptSeat) const {
 
 void Table::seatBots() {
     const int least = context_.setting("venues")[level_]["min_money"].asInt();
-    while (hasFreeSeat() && std::ssize(seatsWhere([](const Seat& seat) { return Bots::isBot(seat.uid); })) < kBots) {
+    while (hasFreeSeat() &&
+           std::ssize(seatsWhere([](const Seat& seat) { return Bots::isBot(seat.uid); })) < kBots) {
         const std::optional<int> bot = context_.bots.hire(std::max(least, 300 * ante_), 5000 * ante_);
         if (!bot) return;
         sitDown(*bot);
@@ -115,16 +116,19 @@ void Table::setReady(int seat) {
 
     // Bots wait for a person, and everybody waits a little for the slow.
     const std::size_t ready = seatsWhere(&Seat::ready).size();
-    if (ready < 2 || seatsWhere([](const Seat& each) { return each.ready && isPerson(each); }).empty()) return;
+    if (ready < 2 || seatsWhere([](const Seat& each) { return each.ready && isPerson(each); }).empty())
+        return;
     const bool everybody = ready == seatsWhere(isTaken).size();
-    if (!std::exchange(startIsSet_, true) || everybody) step_.after(everybody ? 1s : 5s, [this] { startHand(); });
+    if (!std::exchange(startIsSet_, true) || everybody)
+        step_.after(everybody ? 1s : 5s, [this] { startHand(); });
 }
 
 void Table::removeIdlers() {
     if (phase_ != Phase::Waiting) return;
     for (const int seat : seatsWhere(isPerson)) {
         const Seat& person = seats_[seat];
-        if (!person.ready && context_.clock.elapsed() - person.waitingSince > kIdleLimit) leave(person.uid, Departure::Idle);
+        if (!person.ready && context_.clock.elapsed() - person.waitingSince > kIdleLimit)
+            leave(person.uid, Departure::Idle);
     }
 }
 
@@ -182,7 +186,9 @@ void Table::sendSnapshot(int uid) const {
 void Table::receive(int uid, int command, JsonView message) {
     const int seat = seatOf(uid).value();
     const int action = message["action"].asInt();
-    const auto refuse = [&](Command refusal) { sendTo(seat, object({{"cmd", refusal}, {"action", action}})); };
+    const auto refuse = [&](Command refusal) {
+        sendTo(seat, object({{"cmd", refusal}, {"action", action}}));
+    };
     const int target = message["target_seatid"].asInt();
     switch (command) {
     case kLogout: return leave(uid);

@@ -15,7 +15,8 @@ Tables::Tables(Context& context) : house_{context} {
         service.admits = [this, level](int uid) { return admits(uid, level); };
         service.onLogin = [this, level](Peer& peer) {
             const Table* table = tableOf(peer.uid());
-            if (table && table->level() == level && table->isInHand(peer.uid())) return table->sendSnapshot(peer.uid());
+            if (table && table->level() == level && table->isInHand(peer.uid()))
+                return table->sendSnapshot(peer.uid());
             findSeat(peer.uid(), level);
         };
         service.onMessage = [this, level](Peer& peer, int command, JsonView message) {
@@ -34,7 +35,8 @@ Tables::Tables(Context& context) : house_{context} {
 }
 
 Table* Tables::tableOf(int uid) {
-    const auto found = std::ranges::find_if(tables_, [uid](const Table& table) { return table.seatOf(uid).has_value(); });
+    const auto found =
+        std::ranges::find_if(tables_, [uid](const Table& table) { return table.seatOf(uid).has_value(); });
     return found == tables_.end() ? nullptr : &*found;
 }
 
@@ -42,7 +44,8 @@ bool Tables::admits(int uid, int level) {
     // Whoever is switching tables or coming back has met the minimum already.
     const Table* table = tableOf(uid);
     const auto last = lastSeatOf_.find(uid);
-    if (table ? table->level() == level : last != lastSeatOf_.end() && last->second.level == level) return true;
+    if (table ? table->level() == level : last != lastSeatOf_.end() && last->second.level == level)
+        return true;
     return house_.context.wallets.gold(uid) >= house_.context.setting("venues")[level]["min_money"].asInt();
 }
 
