@@ -28,8 +28,6 @@ void drawCardTable(Canvas& c) {
     });
     c.stroke(oval(cloth.inset(44)), kGold.light.alpha(0.25), 2);
     c.stroke(oval(cloth.inset(51)), kGold.light.alpha(0.12), 1);
-    c.stroke(circle(cloth.centre(), 96) + star(cloth.centre(), 122, 104, 24), kBlack.alpha(0.1), 3);
-    c.fill(suitShape(Suit::Spade, around(cloth.centre(), 112)), kBlack.alpha(0.1));
 }
 
 void drawLantern(Canvas& c, Point centre, double size) {

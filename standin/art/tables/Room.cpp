@@ -20,16 +20,16 @@ constexpr Size kRoundHint{520, 76};
 void drawGameName(Canvas& c) {
     const Box box = c.box();
     c.faded(0.3, [&] {
-        c.text(c.subject.caption, around(box.at(0.5, 0.56), 270, 62), flatInk(kGold.light, true));
+        c.text(c.subject.caption, around(box.at(0.5, 0.47), 264, 60), flatInk(kGold.light, true));
         const Suit suits[] = {Suit::Spade, Suit::Heart, Suit::Club, Suit::Diamond};
         for (int i = 0; i < 4; ++i)
             c.fill(suitShape(suits[i], around({box.w / 2 - 51 + 34 * i, 14}, 22)), kGold.light);
         const auto flourish = [&] {
             c.fill(Box(80, 13, 90, 2), horizontal({kGold.light.alpha(0), kGold.light}));
             c.stroke(
-                path("M100 50 C70 0 30 10 34 50 C37 80 66 74 62 52 C60 40 48 42 50 52", {40, 44, 64, 56}),
+                path("M100 50 C70 0 30 10 34 50 C37 80 66 74 62 52 C60 40 48 42 50 52", {36, 40, 64, 52}),
                 kGold.light, 2.5);
-            c.stroke(path("M100 50 C70 110 30 100 0 60", {6, 48, 98, 52}), kGold.light, 1.5);
+            c.stroke(path("M100 50 C70 110 30 100 0 60", {2, 42, 98, 48}), kGold.light, 1.5);
         };
         flourish();
         c.mirrored(flourish);
@@ -62,8 +62,8 @@ void drawSeatShadow(Canvas& c) {
 
 void drawTurnRing(Canvas& c) {
     const Shape ring = rounded(c.box().inset(9), 19);
-    c.soft(rounded(c.box().inset(4), 23) + rounded(c.box().inset(13), 15), rgb(0x7dff5a), 4);
-    c.stroke(ring, vertical({rgb(0xd9ff70), rgb(0x4fe84a)}), 8);
+    c.soft(rounded(c.box().inset(4), 23) + rounded(c.box().inset(13), 15), kRed.dark, 3);
+    c.stroke(ring, vertical({rgb(0xffe14a), rgb(0xff9a1f)}), 8);
     c.stroke(ring, kWhite.alpha(0.7), 2);
 }
 
@@ -89,6 +89,11 @@ Style marker(Tone tone) {
         c.stroke(shield, gilt(), 2);
         c.text(c.subject.caption, around(c.box().at(0.5, 0.33), 15), flatInk(kWhite));
     };
+}
+
+/// Hangs low on the cards, clear of the markers that a player still in the hand may have.
+void drawLookedFlag(Canvas& c) {
+    c.draw(flag(kBlue), {0, c.box().h - kFlag.h, c.box().w, 1.0 * kFlag.h}, c.subject.caption);
 }
 
 // Buttons
@@ -248,7 +253,7 @@ std::vector<Row> faces() {
 const Table kFrames{
     "Room/room.plist",
     {
-        {"room-game.png", {480, 112}, drawGameName, "三张经典"},
+        {"room-game.png", {480, 132}, drawGameName, "三张经典"},
         {"room-junior.png", kLevel, drawLevel, "初级场"},
         {"room-middle.png", kLevel, drawLevel, "中级场"},
         {"room-snior.png", kLevel, drawLevel, "高级场"},
@@ -259,7 +264,7 @@ const Table kFrames{
         {"room-goback", kTopButton, button(kRed), "", "back"},
         {"room-chat", kTopButton, button(kTeal), "", "💬"},
         {"room-store", kTopButton, button(kPurple), "", "coins"},
-        {"room-setting", kTopButton, button(kBlue), "", "⚙️"},
+        {"room-setting", kTopButton, button(kBrown), "", "⚙️"},
         {"room-call", kBet, button(kGreen), "跟注"},
         {"room-raise", kBet, button(), "加注"},
         {"room-compare", kBet, button(kPurple), "比牌"},
@@ -272,14 +277,14 @@ const Table kFrames{
         {"room-tv", kExtra, extra(kBlue), "电视", "📺"},
         {"caipiao", {100, 100}, roundButton(), "时时彩", "🎱"},
         {"room-taskgift_{}.png", {92, 92}, Style(drawRewardBox).frames(1, 4)},
-        {"room-raise-bg.png", {700, 150}, panel()},
+        {"room-raise-bg.png", {700, 168}, panel()},
 
         {"room-player.png", {146, 146}, drawSeatShadow},
         {"room-player-timer.png", {152, 152}, drawTurnRing},
         {"room-bet-bg.png", {112, 28}, drawStakePlate},
         {"room-money-bg.png", {124, 32}, plate(0.75)},
         {"room-tip_ready.png", {120, 44}, flag(kGreen), "已准备"},
-        {"room-tip-see.png", kFlag, flag(kBlue), "已看牌"},
+        {"room-tip-see.png", {kFlag.w, 116}, drawLookedFlag, "已看牌"},
         {"room-tip-lose.png", kFlag, flag(kWine), "比牌输"},
         {"room-tip-fold.png", kFlag, flag(kSlate), "已弃牌"},
         {"room-fanbei-flag.png", kMarker, marker(kPurple), "倍"},

@@ -1,0 +1,259 @@
+#include "lobby/Lobby.h"
+#include "room/Room.h"
+#include "room/layers/RoomAction.h"
+#include "room/layers/RoomPlayer.h"
+#include "room/popups/RoomBalance.h"
+#include "server/table/Tables.h"
+#include "support/GameTest.h"
+
+namespace support {
+namespace {
+
+using standin::table::Action;
+using standin::table::Move;
+using standin::table::Situation;
+using testing::SizeIs;
+
+constexpr int kGold = 100'000;
+
+/// The player's three cards, then those of the three bots, then the one that a swap draws.
+const std::vector<int> kWinningDeal{0x01, 0x11, 0x2d, 0x02, 0x14, 0x27, 0x03, 0x15, 0x28, 0x04, 0x16, 0x29, 0x31};
+const std::vector<int> kLosingDeal{0x02, 0x14, 0x27, 0x01, 0x11, 0x21, 0x0d, 0x1d, 0x2d, 0x0c, 0x1c, 0x2c};
+
+Move alwaysCall(const Situation& now, standin::Random&) {
+    return {now.facesAllIn ? Action::AnswerAllIn : Action::Call};
+}
+
+/// Plays from the lobby by taps, against the real table server.
+class RoomPlay : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    void enterRoom() {
+        signIn();
+        give(Item::Gold, kGold);
+        press("lobby-venue-classes.png");
+        slide();
+        press("lobby-sub-venue-junior.png");
+        waitForPicture("room-ready01.png");
+    }
+
+    void deal(std::vector<int> cards, std::function<Move(const Situation&, standin::Random&)> bots = alwaysCall) {
+        server().run([&](standin::Context& context) {
+            context.dealer.rig("table", cards);
+            context.feature<standin::Tables>().house().botMove = bots;
+        });
+        press("room-ready01.png");
+        waitUntil([] { return model().state == kTablePlaying; });
+    }
+
+    /// Waits until the button is on, and presses it.
+    void play(std::string_view button) {
+        const std::string picture = fmt::format("room-{}01.png", button);
+        waitForPicture(picture);
+        press(picture);
+    }
+
+    void callUntilComparesAreAllowed() {
+        for (int round = model().cur_round; round < 3; ++round) play("call");
+    }
+
+    void playProp(std::string_view prop) {
+        play("prop");
+        play(prop);
+        slide();
+    }
+
+    /// The client's gold is the server's, and differs so much from that before the hand.
+    void expectSettlement(int gain) {
+        waitFor<RoomBalance>();
+        wait(1);
+        EXPECT_TRUE(showsPicture(gain > 0 ? "room-balance-win.png" : "room-balance-lose.png"));
+        EXPECT_EQ(owned(Item::Gold), kGold + gain);
+        EXPECT_EQ(model().money, kGold + gain);
+    }
+
+    void leaveBy(std::string_view button) {
+        play("goback");
+        slide();
+        play(button);
+    }
+};
+
+struct RoomShapes : RoomPlay, testing::WithParamInterface<Size> {
+    RoomShapes() : RoomPlay(GetParam()) {}
+};
+
+TEST_P(RoomShapes, AHandOfCallRaiseLookAndComparesIsWonAndPaid) {
+    const auto name = [](const char* what) { return fmt::format("{}-{}.png", what, GetParam().width); };
+    enterRoom();
+    deal(kWinningDeal);
+    wait(2.4f);
+    shot(name("deal"));
+
+    play("call");
+    play("raise");
+    press("chip-300-big01.png");
+    waitForPicture("room-compare01.png");
+    play("see");
+    waitForPicture("card_2d.png");
+    wait(1);
+    shot(name("turn"));
+
+    for (std::size_t rivals : {3, 2, 1}) {
+        play("compare");
+        EXPECT_THAT(sprites("room-vs-bomb01.png"), SizeIs(rivals > 1 ? rivals : 0));
+        if (rivals > 1) press("room-vs-bomb01.png");
+        waitForPicture("room-vs-bg.png");
+        wait(2.7f);
+        shot(name("compare"));
+    }
+    waitForPicture("room-game_light.png");
+    wait(2);
+    shot(name("winner"));
+
+    // Each bot has paid 100, 100 and 300, and they have called 300 three more times. The house takes 5 %.
+    expectSettlement((3 * 500 + 3 * 300) * 95 / 100);
+    shot(name("settlement"));
+    leaveBy("back");
+    waitFor<Lobby>();
+    EXPECT_EQ(model().money, owned(Item::Gold));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomShapes, testing::Values(Size(1280, 720), Size(1024, 768), Size(1600, 720)),
+                         [](const auto& window) { return fmt::format("Width{}", window.param.width); });
+
+TEST_F(RoomPlay, AFoldCostsTheAnteAndTheNextHandFollows) {
+    enterRoom();
+    deal(kWinningDeal, standin::table::chooseMove);
+    play("fold");
+    waitForPicture("room-tip-fold.png");
+    EXPECT_FALSE(showsPicture("room-see01.png"));
+    waitFor<RoomBalance>(300);
+    expectSettlement(-100);
+
+    waitForPicture("room-ready01.png");
+    slide();
+    deal(kWinningDeal);
+    waitForPicture("room-call01.png");
+    EXPECT_FALSE(showsPicture("room-tip-fold.png"));
+    EXPECT_EQ(model().ownSeat().money, owned(Item::Gold));
+}
+
+TEST_F(RoomPlay, AnAllInStakesTheLimitAgainstTheLastOpponent) {
+    enterRoom();
+    deal(kLosingDeal, [](const Situation& now, standin::Random& random) {
+        return now.opponents > 1 ? Move{Action::Fold} : alwaysCall(now, random);
+    });
+    callUntilComparesAreAllowed();
+    waitForPicture("room-allin01.png");
+    const int stake = std::min(40'000, model().seatPlayers[rules::allInOpponent(model())].money);
+    play("allin");
+    EXPECT_EQ(sent(Connection::Table, TableCmd::CLIENT_BET_REQ).back()["allin_bet"], stake / 2);
+    wait(3);
+    shot("all-in.png");
+    expectSettlement(-300 - stake / 2 * 2);
+}
+
+TEST_F(RoomPlay, EachPropIsPlayedAndPaidFor) {
+    enterRoom();
+    for (Item card : {Item::SwapCards, Item::BanCards, Item::Times4Cards, Item::Times8Cards}) give(card, 0);
+    give(Item::Diamonds, 50);
+    model().moneyChanged = true;
+    deal(kWinningDeal);
+    play("see");
+    waitForPicture("card_2d.png");
+
+    playProp("huanpai");
+    press("card_2d.png");
+    press("common-ok01.png");
+    waitUntil([this] { return sprites("card_31.png").size() == 2; });
+    press("common-cancel01.png");
+    slide();
+
+    for (const auto& [prop, marker] : {std::pair{"jinbi", "room-jinbi-flag.png"}, {"fanbei4", "room-fanbei-flag.png"}}) {
+        playProp(prop);
+        press("common-ok01.png");
+        waitForPicture(marker, 5);
+        slide();
+    }
+    shot("props.png");
+    play("fold");
+    leaveBy("switch");
+    waitForPicture("room-ready01.png");
+    EXPECT_EQ(lastToast(), "换桌成功");
+
+    deal(kWinningDeal);
+    playProp("fanbei8");
+    press("common-ok01.png");
+    waitForPicture("room-fanbei-flag.png", 5);
+    EXPECT_EQ(model().ownSeat().fanbei8s, 8);
+    EXPECT_LT(owned(Item::Diamonds), 50);
+    EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+    EXPECT_EQ(model().money, owned(Item::Gold));
+}
+
+TEST_F(RoomPlay, ChatComesBackAsABubble) {
+    enterRoom();
+    wait(5);
+    const std::string phrase = gameConfig()["chat_msg"][1].asString();
+    play("chat");
+    pressText(phrase);
+    EXPECT_FALSE(showsText(phrase));
+    waitForText(phrase, 2);
+}
+
+TEST_F(RoomPlay, ACutConnectionReturnsToTheSameSeatAndCards) {
+    enterRoom();
+    deal(kWinningDeal);
+    play("see");
+    play("call");
+    waitUntil([] { return model().cur_round == 2; });
+    const int seat = model().seatid, pot = model().total_bet;
+
+    server().dropConnections(standin::Context::tableServiceName(0));
+    waitForText("网络异常断开");
+    model().holes = {};
+    waitUntil([this] { return !showsText("网络异常断开"); });
+    wait(1);
+
+    EXPECT_EQ(model().seatid, seat);
+    EXPECT_EQ(model().total_bet, pot);
+    EXPECT_EQ(model().holes, (HoleCards{0x01, 0x11, 0x2d}));
+    EXPECT_TRUE(showsPicture("card_2d.png"));
+    EXPECT_THAT(findAll<RoomPlayer>(), SizeIs(4));
+    play("call");
+    waitUntil([] { return model().cur_round == 3; });
+    EXPECT_EQ(model().money, kGold - 100 - 2 * 200);
+}
+
+TEST_F(RoomPlay, TheReturnFromTheBackgroundCatchesUpWithTheHand) {
+    enterRoom();
+    deal(kWinningDeal);
+    play("call");
+    background(15);
+    waitForPicture("room-call01.png", 3);
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_TABLE_INFO_REQ), SizeIs(1));
+    EXPECT_EQ(model().total_bet, 800);
+}
+
+TEST_F(RoomPlay, TheRewardForPlayingIsPaidOnceEnoughHandsAreDone) {
+    configure("play_n_count", 1);
+    enterRoom();
+    press("room-taskgift_1.png");
+    EXPECT_EQ(lastToast(), "再玩1局才能领奖！");
+
+    deal(kLosingDeal, [](const Situation&, standin::Random&) { return Move{Action::Fold}; });
+    play("fold");
+    expectSettlement(-100);
+    waitUntil([this] { return !find<RoomBalance>(); });
+    EXPECT_TRUE(showsText("1/1"));
+    press("room-taskgift_1.png");
+    waitForText("0/1", 3);
+    EXPECT_EQ(lastToast(), "领取奖励成功");
+    EXPECT_GT(model().money, kGold);
+    EXPECT_EQ(model().money, owned(Item::Gold));
+}
+
+}  // namespace
+}  // namespace support
