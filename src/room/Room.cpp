@@ -10,6 +10,10 @@
 #include "room/layers/RoomInfo.h"
 #include "room/layers/RoomPlayer.h"
 #include "room/layers/RoomTip.h"
+#include "room/popups/PropPopup.h"
+#include "room/popups/RoomBack.h"
+#include "room/popups/RoomChat.h"
+#include "room/popups/RoomProp.h"
 #include "social/broadcast/Buzz.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/QuickBuy.h"
@@ -208,22 +212,22 @@ void Room::actionCallBack(int id) {
         table::sendReady();
         hideActions();
         break;
-    case ActionId::Chat: break;
+    case ActionId::Chat: RoomChat::startRoomChat(); break;
     case ActionId::Store:
         QuickBuy::startQuickBuy(QuickBuy::Tab::Gold, {this, &table::sendPlayerInfoRequest});
         break;
     case ActionId::Settings: Setting::startSetting(Setting::Music::Table); break;
     case ActionId::LobbySettings: Setting::startSetting(); break;
-    case ActionId::Back: break;
+    case ActionId::Back: RoomBack::startRoomBack({this, &Room::actionCallBack}); break;
     case ActionId::SwitchTable: switchTable(); break;
     case ActionId::Leave: leave(); break;
     case ActionId::FastBuy: execFastBuy(); break;
     case ActionId::PlayN: execPlayN(); break;
-    case ActionId::Props: break;
-    case ActionId::Huanpai: break;
-    case ActionId::Jinbi: break;
-    case ActionId::Fanbei4: break;
-    case ActionId::Fanbei8: break;
+    case ActionId::Props: RoomProp::startRoomProp({this, &Room::actionCallBack}); break;
+    case ActionId::Huanpai: PropPopup::start(PropType::Huanpai); break;
+    case ActionId::Jinbi: PropPopup::start(PropType::Jinbi); break;
+    case ActionId::Fanbei4: PropPopup::start(PropType::Fanbei4); break;
+    case ActionId::Fanbei8: PropPopup::start(PropType::Fanbei8); break;
     case ActionId::Caipiao: break;
     case ActionId::NewRedPacket:
         model().redFlag = false;

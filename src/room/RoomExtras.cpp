@@ -8,6 +8,7 @@
 #include "room/layers/RoomCard.h"
 #include "room/layers/RoomFooter.h"
 #include "room/layers/RoomTip.h"
+#include "room/popups/PropPopup.h"
 #include "ui/Ui.h"
 #include "ui/effects/CommonTip.h"
 #include "ui/shapes/DiamondPayment.h"
@@ -25,6 +26,17 @@ constexpr float kCoinRainSeconds = 5;
 
 int positionIn(JsonView message, std::string_view key = "seatid") {
     return Room::getPosBySeatid(message[key].asInt());
+}
+
+/// Lets the prop's pop-up know, if it is open.
+void tellPopup(PropAction action, bool failed) {
+    switch (action) {
+    case PROP_HUANPAI: return PropPopup::played(PropType::Huanpai, failed);
+    case PROP_JINBI: return PropPopup::played(PropType::Jinbi, failed);
+    case PROP_FANBEI4: return PropPopup::played(PropType::Fanbei4, failed);
+    case PROP_FANBEI8: return PropPopup::played(PropType::Fanbei8, failed);
+    case PROP_TIREN: return;
+    }
 }
 
 }  // namespace
@@ -57,6 +69,7 @@ void Room::handler_server_prop_succ_bc(JsonView message) {
         actionBar_->setBetVisible(true);
         footer_->setTipVisible(false);
     }
+    tellPopup(action, false);
 }
 
 void Room::showKick(JsonView message) {
@@ -81,12 +94,13 @@ void Room::handler_server_prop_succ_uc(JsonView message) {
         model().ownSeat().huanpai = message["huanpai"].asInt();
         model().holes = readHoles(message);
         cards_->swapHoleCards(model().holes);
+        tellPopup(PROP_HUANPAI, false);
     }
     syncPlayerInfo();
 }
 
 void Room::handler_server_prop_err_uc(JsonView message) {
-    (void)message;
+    tellPopup(actionOf<PropAction>(message), true);
 }
 
 void Room::handler_server_chat_bc(JsonView message) {

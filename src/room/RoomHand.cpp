@@ -11,6 +11,7 @@
 #include "room/layers/RoomInfo.h"
 #include "room/layers/RoomPlayer.h"
 #include "room/layers/RoomTip.h"
+#include "room/popups/RoomBalance.h"
 
 namespace cardhall {
 namespace {
@@ -320,6 +321,12 @@ void Room::showWinCard() {
 
 void Room::showBalance() {
     if (isMyPlayer(winSeat_)) startCoin();
+    auto& balance = RoomBalance::startRoomBalance();
+    for (const Result& result : results_) {
+        const PlayerModel& player = result.player;
+        if (isMyPlayer(player.seatid)) balance.setMoneyWin(result.win == 1);
+        balance.addItem({player.uid, player.sex, player.name, result.win == 1, result.amount, result.cardType, result.holes});
+    }
     for (const PlayerModel& player : model().seatPlayers) viewOf(player.seatid).setMoney(player.money);
     actionBar_->updatePlayNBox();
 }

@@ -9,6 +9,7 @@
 #include "room/layers/RoomInfo.h"
 #include "room/layers/RoomPlayer.h"
 #include "room/layers/RoomTip.h"
+#include "room/popups/PropPopup.h"
 #include "ui/Ui.h"
 #include "ui/effects/CommonTip.h"
 
@@ -166,6 +167,7 @@ void Room::handler_server_player_info_bc(JsonView message) {
     viewOf(player.seatid).setMoney(player.money);
     actionBar_->updatePlayNBox();
     syncPlayerInfo();
+    if (isMyPlayer(player.seatid)) PropPopup::walletArrived();
 }
 
 }  // namespace cardhall

@@ -6,7 +6,7 @@
 #include "room/layers/RoomFooter.h"
 #include "room/layers/RoomPlayer.h"
 #include "room/layers/RoomRaise.h"
-namespace cardhall { struct RoomBalance : Node {}; } //TMP
+#include "room/popups/RoomBalance.h"
 
 namespace cardhall {
 namespace {

@@ -115,6 +115,7 @@ TEST_P(RoomShapes, AHandOfCallRaiseLookAndComparesIsWonAndPaid) {
     // Each bot has paid 100, 100 and 300, and they have called 300 three more times. The house takes 5 %.
     expectSettlement((3 * 500 + 3 * 300) * 95 / 100);
     shot(name("settlement"));
+    waitUntil([this] { return !find<RoomBalance>(); });
     leaveBy("back");
     waitFor<Lobby>();
     EXPECT_EQ(model().money, owned(Item::Gold));
@@ -157,7 +158,7 @@ TEST_F(RoomPlay, AnAllInStakesTheLimitAgainstTheLastOpponent) {
 
 TEST_F(RoomPlay, EachPropIsPlayedAndPaidFor) {
     enterRoom();
-    for (Item card : {Item::SwapCards, Item::BanCards, Item::Times4Cards, Item::Times8Cards}) give(card, 0);
+    for (Item card : {Item::SwapCard, Item::CompareBanCard, Item::Times4Card, Item::Times8Card}) give(card, 0);
     give(Item::Diamonds, 50);
     model().moneyChanged = true;
     deal(kWinningDeal);
