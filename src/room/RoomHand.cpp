@@ -325,7 +325,8 @@ void Room::showBalance() {
     for (const Result& result : results_) {
         const PlayerModel& player = result.player;
         if (isMyPlayer(player.seatid)) balance.setMoneyWin(result.win == 1);
-        balance.addItem({player.uid, player.sex, player.name, result.win == 1, result.amount, result.cardType, result.holes});
+        balance.addItem({player.uid, player.sex, player.name, result.win == 1, result.amount, result.cardType,
+                         result.holes});
     }
     for (const PlayerModel& player : model().seatPlayers) viewOf(player.seatid).setMoney(player.money);
     actionBar_->updatePlayNBox();

@@ -60,7 +60,8 @@ TEST(BettingRules, ATurnEnablesTheseButtons) {
         {"waiting for the answer to an all-in", {.turn = kOther, .opponents = 1, .allin = 1}, kNone},
     };
     for (const auto& row : kCases) {
-        const Controls expected{.enabled = row.enabled, .betsShown = true, .tipsShown = false, .propEnabled = true};
+        const Controls expected{
+            .enabled = row.enabled, .betsShown = true, .tipsShown = false, .propEnabled = true};
         for (BetButtons before : {kNone, kAll}) {
             EXPECT_EQ(rules::afterTurn(tableIn(row.now), {.enabled = before}), expected) << row.when;
         }
@@ -79,7 +80,8 @@ TEST(BettingRules, ASnapshotLeavesAllInAsItWasInTheOwnTurn) {
     const TableState own = tableIn({.opponents = 1});
     EXPECT_EQ(rules::afterSnapshot(own, {.enabled = kNone}).enabled, kAll & ~kAllIn);
     EXPECT_EQ(rules::afterSnapshot(own, {.enabled = kAllIn}).enabled, kAll);
-    EXPECT_EQ(rules::afterSnapshot(tableIn({.round = 20}), {.enabled = kNone}).enabled, kCompare | kSee | kFold);
+    EXPECT_EQ(rules::afterSnapshot(tableIn({.round = 20}), {.enabled = kNone}).enabled,
+              kCompare | kSee | kFold);
     EXPECT_EQ(rules::afterSnapshot(tableIn({.turn = kOther}), {}).enabled, kSee | kFold);
 }
 

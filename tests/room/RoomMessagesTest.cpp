@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/audio/Audio.h"
 #include "room/ScriptedTable.h"
 #include "room/layers/RoomChip.h"
 #include "room/layers/RoomCompare.h"
@@ -20,7 +21,11 @@ protected:
     static Message result(int seat, int money) { return player(seat).set("money", money).set("bet", 300); }
 
     static Message gameEnd(int winner, std::vector<Message> results) {
-        return Message(SERVER_GAME_END_BC).set("win_seatid", winner).set("win_bet", 600).set("holes", json("[1, 17, 33]")).set("players", list(std::move(results)));
+        return Message(SERVER_GAME_END_BC)
+            .set("win_seatid", winner)
+            .set("win_bet", 600)
+            .set("holes", json("[1, 17, 33]"))
+            .set("players", list(std::move(results)));
     }
 
     std::size_t chipCount() const { return find<RoomChip>()->children().size(); }
@@ -36,9 +41,20 @@ protected:
 TEST_F(RoomMessages, ASnapshotRebuildsAHandAroundTheOwnSeat) {
     sitAt(midHand({playing(0).set("see", 1).set("fanbei8s", 8).set("pay_total", 200).set("cur_motoring", 6),
                    playing(1).set("status", 1).set("betting", 0).set("jinbis", 2),
-                   playing(2).set("jinbis", 4).set("fanbei4s", 1).set("bet", 155'000).set("pay_total", 20).set("cur_motoring", 2),
-                   playing(kMe).set("see", 1).set("holes", json("[1, 29, 58]")).set("pay_total", 2000).set("cur_motoring", 3), player(4)})
-              .set("cur_bet", 500).set("total_bet", 2350));
+                   playing(2)
+                       .set("jinbis", 4)
+                       .set("fanbei4s", 1)
+                       .set("bet", 155'000)
+                       .set("pay_total", 20)
+                       .set("cur_motoring", 2),
+                   playing(kMe)
+                       .set("see", 1)
+                       .set("holes", json("[1, 29, 58]"))
+                       .set("pay_total", 2000)
+                       .set("cur_motoring", 3),
+                   player(4)})
+              .set("cur_bet", 500)
+              .set("total_bet", 2350));
     wait(4);
     shot("snapshot.png");
 
@@ -70,7 +86,8 @@ TEST_F(RoomMessages, NumbersOutOfRangeDoNoHarm) {
 
     for (int command = 4000; command <= 4026; ++command) {
         Message message(command);
-        for (const char* key : {"seatid", "win_seatid", "fromid", "toid", "from_seatid", "target_seatid"}) message.set(key, command % 2 ? 5 : INT_MIN);
+        for (const char* key : {"seatid", "win_seatid", "fromid", "toid", "from_seatid", "target_seatid"})
+            message.set(key, command % 2 ? 5 : INT_MIN);
         tell(message.set("seatids", json("[0, 3, 3, 5, -1]")).set("action", PROP_JINBI));
     }
     tell(bet(0, ACTION_COMPARE).set("target_seatid", 9));
@@ -119,7 +136,8 @@ TEST_F(RoomMessages, ARefusedPressSaysWhyAndSendsNothing) {
     model().venueIndex = 4;
     sitAt(midHand({playing(0).set("jinbis", 3), playing(kMe).set("money", 100)}));
     for (const char* button : {"room-call01.png", "room-compare01.png", "room-see01.png"}) press(button);
-    EXPECT_THAT(host_.toasts, ElementsAre("您的金币不足，不能进行比牌或者跟注", "有人使用禁比卡了，当前没有能比牌对象", "精英场10回合后才可看牌"));
+    EXPECT_THAT(host_.toasts, ElementsAre("您的金币不足，不能进行比牌或者跟注",
+                                          "有人使用禁比卡了，当前没有能比牌对象", "精英场10回合后才可看牌"));
     EXPECT_THAT(sent(CLIENT_BET_REQ), IsEmpty());
     EXPECT_EQ(enabled(), bets::kAll);
 }
@@ -137,11 +155,13 @@ TEST_F(RoomMessages, TheAutoCallBoxCallsInEveryOwnTurnUntilAnAllIn) {
     EXPECT_TRUE(showsPicture("room-callon02.png"));
     press("room-allin01.png");
     ASSERT_THAT(sent(CLIENT_BET_REQ), SizeIs(3));
-    EXPECT_EQ(sent(CLIENT_BET_REQ).back(), json(R"({"cmd": 1004, "action": 2007, "seatid": 3, "target_seatid": 0})"));
+    EXPECT_EQ(sent(CLIENT_BET_REQ).back(),
+              json(R"({"cmd": 1004, "action": 2007, "seatid": 3, "target_seatid": 0})"));
 }
 
 TEST_F(RoomMessages, ACompareHidesTheOwnCardsAndFlagsTheLoserAfterFiveSeconds) {
-    sitAt(midHand({playing(0).set("see", 1), playing(1), playing(kMe).set("see", 1).set("holes", json("[1, 2, 3]"))}));
+    sitAt(midHand(
+        {playing(0).set("see", 1), playing(1), playing(kMe).set("see", 1).set("holes", json("[1, 2, 3]"))}));
     tell(bet(0, ACTION_COMPARE).set("target_seatid", kMe).set("target_status", 0));
     tell(bet(1, ACTION_COMPARE).set("target_seatid", kMe).set("target_status", 0));
     wait(2);
@@ -155,6 +175,19 @@ TEST_F(RoomMessages, ACompareHidesTheOwnCardsAndFlagsTheLoserAfterFiveSeconds) {
     ASSERT_THAT(sprites("room-tip-lose.png"), SizeIs(1)) << "the second compare is not shown";
     EXPECT_EQ(sprites("room-tip-lose.png")[0]->position(), handAnchor(2));
     EXPECT_EQ(model().getBetting(), 1);
+}
+
+TEST_F(RoomMessages, ARunOfCallsIsSpokenInChangingWords) {
+    using enum Effect;
+    sitAt(midHand({playing(1), playing(kMe)}));
+    const std::pair<BetAction, Effect> kRun[] = {
+        {ACTION_CALL, SayCall1}, {ACTION_CALL, SayCall1},  {ACTION_CALL, SayCall3},
+        {ACTION_CALL, SayCall2}, {ACTION_RAISE, SayRaise}, {ACTION_CALL, SayCall1},
+    };
+    for (const auto& [action, words] : kRun) {
+        tell(bet(1, action));
+        EXPECT_THAT(Sound::recordingsOf(words, kMale), testing::Contains(audio().recentEffects().back()));
+    }
 }
 
 TEST_F(RoomMessages, ACompareBanRunsDownWithTheRounds) {
@@ -217,7 +250,12 @@ TEST_F(RoomMessages, TheCountdownClearsSeatsForTheirNextPlayers) {
 TEST_F(RoomMessages, OnlyTheKickerStoresTheKickCardsAndTheKickedIsToldInTheLobby) {
     sitAt(snapshot({player(0), player(1), player(kMe)}));
     const auto kick = [](int kicker, int target) {
-        return player(kicker).set("cmd", SERVER_PROP_SUCC_BC).set("action", PROP_TIREN).set("target_seatid", target).set("target_uid", 100 + target).set("tiren", 10 + kicker);
+        return player(kicker)
+            .set("cmd", SERVER_PROP_SUCC_BC)
+            .set("action", PROP_TIREN)
+            .set("target_seatid", target)
+            .set("target_uid", 100 + target)
+            .set("tiren", 10 + kicker);
     };
     tell(kick(kMe, 1));
     EXPECT_TRUE(showsText("你把玩家1踢出房间"));
@@ -243,7 +281,9 @@ TEST_F(RoomMessages, TheOwnLogoutStartsOverOrLeaves) {
 }
 
 TEST_F(RoomMessages, AnotherSeatsPropLeavesTheOwnScreenAlone) {
-    const auto ban = [](int seat) { return player(seat).set("cmd", SERVER_PROP_SUCC_BC).set("action", PROP_JINBI).set("jinbis", 5); };
+    const auto ban = [](int seat) {
+        return player(seat).set("cmd", SERVER_PROP_SUCC_BC).set("action", PROP_JINBI).set("jinbis", 5);
+    };
     sitAt(midHand({playing(0), playing(1), playing(kMe)}));
     press("room-prop01.png");
     press("room-jinbi01.png");

@@ -17,7 +17,8 @@ using testing::SizeIs;
 constexpr int kGold = 100'000;
 
 /// The player's three cards, then those of the three bots, then the one that a swap draws.
-const std::vector<int> kWinningDeal{0x01, 0x11, 0x2d, 0x02, 0x14, 0x27, 0x03, 0x15, 0x28, 0x04, 0x16, 0x29, 0x31};
+const std::vector<int> kWinningDeal{0x01, 0x11, 0x2d, 0x02, 0x14, 0x27, 0x03,
+                                    0x15, 0x28, 0x04, 0x16, 0x29, 0x31};
 const std::vector<int> kLosingDeal{0x02, 0x14, 0x27, 0x01, 0x11, 0x21, 0x0d, 0x1d, 0x2d, 0x0c, 0x1c, 0x2c};
 
 Move alwaysCall(const Situation& now, standin::Random&) {
@@ -38,7 +39,8 @@ protected:
         waitForPicture("room-ready01.png");
     }
 
-    void deal(std::vector<int> cards, std::function<Move(const Situation&, standin::Random&)> bots = alwaysCall) {
+    void deal(std::vector<int> cards,
+              std::function<Move(const Situation&, standin::Random&)> bots = alwaysCall) {
         server().run([&](standin::Context& context) {
             context.dealer.rig("table", cards);
             context.feature<standin::Tables>().house().botMove = bots;
@@ -121,7 +123,8 @@ TEST_P(RoomShapes, AHandOfCallRaiseLookAndComparesIsWonAndPaid) {
     EXPECT_EQ(model().money, owned(Item::Gold));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RoomShapes, testing::Values(Size(1280, 720), Size(1024, 768), Size(1600, 720)),
+INSTANTIATE_TEST_SUITE_P(Windows, RoomShapes,
+                         testing::Values(Size(1280, 720), Size(1024, 768), Size(1600, 720)),
                          [](const auto& window) { return fmt::format("Width{}", window.param.width); });
 
 TEST_F(RoomPlay, AFoldCostsTheAnteAndTheNextHandFollows) {
@@ -156,10 +159,10 @@ TEST_F(RoomPlay, AnAllInStakesTheLimitAgainstTheLastOpponent) {
     expectSettlement(-300 - stake / 2 * 2);
 }
 
-TEST_F(RoomPlay, EachPropIsPlayedAndPaidFor) {
+TEST_F(RoomPlay, EachPropIsPlayedAndUsedUp) {
     enterRoom();
-    for (Item card : {Item::SwapCard, Item::CompareBanCard, Item::Times4Card, Item::Times8Card}) give(card, 0);
-    give(Item::Diamonds, 50);
+    constexpr Item kCards[] = {Item::SwapCard, Item::CompareBanCard, Item::Times4Card, Item::Times8Card};
+    for (Item card : kCards) give(card, 2);
     model().moneyChanged = true;
     deal(kWinningDeal);
     play("see");
@@ -172,7 +175,8 @@ TEST_F(RoomPlay, EachPropIsPlayedAndPaidFor) {
     press("common-cancel01.png");
     slide();
 
-    for (const auto& [prop, marker] : {std::pair{"jinbi", "room-jinbi-flag.png"}, {"fanbei4", "room-fanbei-flag.png"}}) {
+    for (const auto& [prop, marker] :
+         {std::pair{"jinbi", "room-jinbi-flag.png"}, {"fanbei4", "room-fanbei-flag.png"}}) {
         playProp(prop);
         press("common-ok01.png");
         waitForPicture(marker, 5);
@@ -189,8 +193,11 @@ TEST_F(RoomPlay, EachPropIsPlayedAndPaidFor) {
     press("common-ok01.png");
     waitForPicture("room-fanbei-flag.png", 5);
     EXPECT_EQ(model().ownSeat().fanbei8s, 8);
-    EXPECT_LT(owned(Item::Diamonds), 50);
-    EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+    slide();
+    leaveBy("back");
+    for (Item card : kCards) EXPECT_EQ(owned(card), 1);
+    EXPECT_THAT((std::array{model().huanpai, model().jinbi, model().fanbei4, model().fanbei8}),
+                testing::Each(1));
     EXPECT_EQ(model().money, owned(Item::Gold));
 }
 

@@ -38,10 +38,17 @@ protected:
     static Json::Value json(std::string_view text) { return parseJson(text).value(); }
 
     static Message player(int seat) {
-        return Message().set("seatid", seat).set("uid", 100 + seat).set("name", fmt::format("玩家{}", seat)).set("sex", seat % 2).set("money", kGold);
+        return Message()
+            .set("seatid", seat)
+            .set("uid", 100 + seat)
+            .set("name", fmt::format("玩家{}", seat))
+            .set("sex", seat % 2)
+            .set("money", kGold);
     }
 
-    static Message playing(int seat) { return player(seat).set("ready", 1).set("betting", 1).set("bet", 100); }
+    static Message playing(int seat) {
+        return player(seat).set("ready", 1).set("betting", 1).set("bet", 100);
+    }
 
     static Json::Value list(std::vector<Message> entries) {
         Json::Value array(Json::arrayValue);
@@ -50,20 +57,38 @@ protected:
     }
 
     static Message snapshot(std::vector<Message> players) {
-        return Message(SERVER_TABLE_INFO_UC).set("seatid", kMe).set("min_round", 3).set("max_round", 20).set("players", list(std::move(players)));
+        return Message(SERVER_TABLE_INFO_UC)
+            .set("seatid", kMe)
+            .set("min_round", 3)
+            .set("max_round", 20)
+            .set("players", list(std::move(players)));
     }
 
     /// Round 3 of a hand, in the own turn.
     static Message midHand(std::vector<Message> players) {
-        return snapshot(std::move(players)).set("state", 1).set("cur_round", 3).set("cur_seat", kMe).set("cur_bet", 100).set("total_bet", 900);
+        return snapshot(std::move(players))
+            .set("state", 1)
+            .set("cur_round", 3)
+            .set("cur_seat", kMe)
+            .set("cur_bet", 100)
+            .set("total_bet", 900);
     }
 
     static Message turn(int seat, int round = 3) {
-        return Message(SERVER_NEXT_BET_BC).set("seatid", seat).set("cur_round", round).set("cur_bet", 100).set("total_bet", 900);
+        return Message(SERVER_NEXT_BET_BC)
+            .set("seatid", seat)
+            .set("cur_round", round)
+            .set("cur_bet", 100)
+            .set("total_bet", 900);
     }
 
     static Message bet(int seat, BetAction action) {
-        return turn(seat).set("cmd", SERVER_BET_SUCC_BC).set("action", action).set("bet_ratio", 1).set("money", kGold - 100).set("bet", 200);
+        return turn(seat)
+            .set("cmd", SERVER_BET_SUCC_BC)
+            .set("action", action)
+            .set("bet_ratio", 1)
+            .set("money", kGold - 100)
+            .set("bet", 200);
     }
 
     /// Opens the room, which logs in.
@@ -109,7 +134,8 @@ protected:
 
     std::vector<Json::Value> sent(TableCmd command) const {
         std::vector<Json::Value> found = sent_;
-        std::erase_if(found, [&](const Json::Value& message) { return commandOf<TableCmd>(message) != command; });
+        std::erase_if(found,
+                      [&](const Json::Value& message) { return commandOf<TableCmd>(message) != command; });
         return found;
     }
 

@@ -138,6 +138,8 @@ void drawDuel(Canvas& c) {
                horizontal({kRed.base, kRed.dark, kWine.dark}));
         drawWaves(c, box, 26, kWhite.alpha(0.05));
         c.draw(rays(kWhite.alpha(0.45)), around(box.at(0.5, 0.44), box.w));
+        c.fill(box.part(0, 0, 1, 0.24),
+               vertical({kBlack.alpha(0.7), kBlack.alpha(0.55), kClear}));  // behind the names
         c.stroke(line(box.at(0.54, 0), box.at(0.46, 1)), gilt(), 4);
     });
     c.stroke(frame, gilt(), 5);
@@ -176,7 +178,7 @@ void drawArrow(Canvas& c) {
 
 void drawWinnerLight(Canvas& c) {
     c.draw(glow(kGold.base), c.box());
-    c.soft(rounded(around(c.box().centre(), 208, 102), 12), kGold.light, 12);
+    c.soft(rounded(around(c.box().centre(), 200, 94), 12), kGold.base, 9);
 }
 
 // Chat
