@@ -24,6 +24,8 @@ struct Routes : Singleton<Routes> {
 
     /// Opens the card of the player whose PlayerInfo answer has just arrived.
     Route<> showPlayerCard = kNowhere;
+    /// Opens the picker of the greeting gift that goes with a friend request to the player.
+    Route<int> askToBeFriends = kNowhere;
 };
 
 inline Routes& routes() {

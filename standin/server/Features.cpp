@@ -15,6 +15,10 @@
 // banker/
 
 // shop/
+#include "server/shop/Market.h"
+#include "server/shop/Prizes.h"
+#include "server/shop/SafeBox.h"
+#include "server/shop/Store.h"
 
 // social/
 
@@ -40,6 +44,10 @@ void installFeatures(Context& context) {
     // Banker games.
 
     // Shop, safe box and market.
+    context.install<Store>();
+    context.install<Prizes>();
+    context.install<SafeBox>();
+    context.install<Market>();
 
     // Friends, messages and red packets.
 

@@ -72,6 +72,14 @@ void drawPageBackground(Canvas& c) {
     c.draw(bar(), {0, -3, c.box().w, 84});
 }
 
+/// Clear above, for white text, and parchment below, for a ruled-off row of captions and a list in brown.
+void drawLedger(Canvas& c) {
+    const double width = c.box().w;
+    c.draw(well(), {6, 84, width - 12, 82});
+    c.draw(lightPanel(), {4, 176, width - 8, c.box().h - 176});
+    c.fill(Box(36, 244, width - 72, 2), kCream.dark);
+}
+
 const Table kBackdrops{
     "Common/Common",
     {
@@ -95,7 +103,7 @@ const Table kBackdrops{
         {"bg13.png", {790, 200}, panel()},
         {"bg14.png", {740, 430}, panel(76)},
         {"bg15.png", {1170, 510}, well()},
-        {"bg16.png", {1180, 510}, well()},
+        {"bg16.png", {1180, 510}, drawLedger},
         {"bg17.png", {1180, 70}, listRow()},
     },
 };

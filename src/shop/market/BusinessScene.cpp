@@ -1,0 +1,107 @@
+#include "shop/market/BusinessScene.h"
+
+#include "shop/ShopParts.h"
+#include "shop/market/BusinessMoneyShop.h"
+#include "shop/market/BusinessMyShop.h"
+#include "shop/market/BusinessSell.h"
+#include "shop/market/BusinessSellNumber.h"
+#include "ui/Ui.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/QuickBuy.h"
+
+namespace cardhall {
+namespace {
+
+enum Tag { kGold = 11, kSell = 15, kBack = 40, kDiamonds = 111, kMoreGold = 410, kMoreDiamonds = 411 };
+
+constexpr int kPayPosition = 40;
+constexpr float kHeaderY = 35;
+
+/// By class, since the drop-down shares its tag with pop-ups of the lobby.
+template <class Dialog>
+bool closeIfOpen() {
+    auto* dialog = Popup::find<Dialog>();
+    if (dialog) dialog->close();
+    return dialog != nullptr;
+}
+
+/// From the topmost down.
+constexpr bool (*kDialogClosers[])() = {closeIfOpen<AlertDialog>, closeIfOpen<QuickBuy>, closeIfOpen<BusinessSellNumber>,
+                                        closeIfOpen<BusinessSell>};
+
+}  // namespace
+
+BusinessScene& BusinessScene::startBusinessScene(Page first) {
+    stopBusinessScene();
+    return open<BusinessScene>(first);
+}
+
+void BusinessScene::stopBusinessScene() {
+    if (!closeIfOpen<BusinessScene>()) return;
+    for (const auto closeDialog : kDialogClosers) closeDialog();
+}
+
+BusinessScene::BusinessScene(Page first) : Popup(kStyle, "MyRes/Business/business-bg.png") {
+    pictures().loadSheet("MyRes/Task/task.plist");
+    pictures().loadSheet("MyRes/Business/business.plist");
+    add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
+    addHeader();
+
+    const Rect frame = panel().box();
+    addButton(*this, {.at = {frame.right() - 30, frame.top() - 37}, .anchor = kRight, .tag = kBack}, "common-back",
+              {this, stopBusinessScene}, {68, 66});
+    auto& tabs = add<KXTab>({.at = {frame.center().x, frame.top() - 74}, .anchor = kBottom}, Size(frame.width, 58),
+                            Selector(this, &BusinessScene::tabCallback));
+    tabs.addItem("business-moneyshop", {133, 29}, Page::Market);
+    tabs.addItem("business-myshop", {337, 29}, Page::OwnLots);
+    tabs.setCur(first);
+    tabCallback(static_cast<int>(first));
+    listenForKeys();
+}
+
+void BusinessScene::addHeader() {
+    panel().add<Label>({.at = {117, kHeaderY}}, model().name, 28, kYellow);
+    addPurse(250, "lobby-tip-money.png", kGold, 510, kMoreGold);
+    addPurse(530, "lobby-tip-rmb.png", kDiamonds, 792, kMoreDiamonds);
+    addButton(panel(), {.at = {900, 34}, .tag = kSell}, "business-sell",
+              {this, [this] { BusinessSell::startBusinessSell({this, &BusinessScene::toUpdateList}); }});
+    refreshHeader();
+    schedule(&BusinessScene::refreshHeader, 0.2f);
+}
+
+void BusinessScene::addPurse(float left, std::string_view icon, int labelTag, float right, int buttonTag) {
+    panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, "lobby-money-bg.png");
+    panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, icon);
+    addLine(panel(), {left + 70, kHeaderY}, "", 30).setTag(labelTag);
+    addButton(panel(), {.at = {right, kHeaderY}, .anchor = kRight, .tag = buttonTag}, "lobby-add", {this, &BusinessScene::topUp});
+}
+
+void BusinessScene::refreshHeader() {
+    panel().child<Label>(kGold)->setText(Utils::toNum(model().money));
+    panel().child<Label>(kDiamonds)->setText(std::to_string(model().rmb));
+}
+
+void BusinessScene::tabCallback(int tab) {
+    if (page_) page_->remove();
+    const Place place{.at = {panel().width() / 2, 173}, .anchor = kBottom, .tag = tab};
+    switch (static_cast<Page>(tab)) {
+    case Page::Market: page_ = &panel().add<BusinessMoneyShop>(place); break;
+    case Page::OwnLots: page_ = &panel().add<BusinessMyShop>(place); break;
+    }
+}
+
+void BusinessScene::toUpdateList() {
+    if (page_) page_->toUpdateList();
+}
+
+void BusinessScene::topUp(int buttonTag) {
+    model().payPos = kPayPosition;
+    QuickBuy::startQuickBuy(buttonTag == kMoreGold ? QuickBuy::Tab::Gold : QuickBuy::Tab::Diamonds);
+}
+
+bool BusinessScene::onBackKey() {
+    if (std::ranges::none_of(kDialogClosers, [](auto closeDialog) { return closeDialog(); })) close();
+    return true;
+}
+
+}  // namespace cardhall

@@ -1,0 +1,37 @@
+/// The player market, a window over the lobby in which gold is sold for diamonds.
+#pragma once
+
+#include "shop/market/LotPage.h"
+#include "ui/shapes/Popup.h"
+
+namespace cardhall {
+
+class BusinessScene : public Popup {
+public:
+    static constexpr PopupStyle kStyle{.tag = 981, .z = 702, .slide = Slide::None};
+
+    enum class Page { Market = 1, OwnLots = 2 };
+
+    static BusinessScene& startBusinessScene(Page first = Page::Market);
+    /// Its dialogs go with it.
+    static void stopBusinessScene();
+
+    explicit BusinessScene(Page first);
+
+    /// Reloads the page that is shown.
+    void toUpdateList();
+
+protected:
+    bool onBackKey() override;
+
+private:
+    void addHeader();
+    void addPurse(float left, std::string_view icon, int labelTag, float right, int buttonTag);
+    void refreshHeader();
+    void tabCallback(int tab);
+    void topUp(int buttonTag);
+
+    Weak<LotPage> page_;
+};
+
+}  // namespace cardhall
