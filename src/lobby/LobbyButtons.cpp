@@ -7,6 +7,9 @@
 #include "lobby/venues/ClassVenue.h"
 #include "lobby/venues/MoreVenue.h"
 #include "lobby/venues/YuleVenue.h"
+#include "shop/chest/Chest.h"
+#include "shop/market/BusinessScene.h"
+#include "shop/store/Shop.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/Notice.h"
 #include "ui/dialogs/QuickBuy.h"
@@ -39,6 +42,7 @@ void Lobby::kxCallback(int tag) {
     case Tag::Settings: Setting::startSetting(); break;
 
     // The footer.
+    case Tag::Shop: director().show<Shop>(); break;
     case Tag::Event:
         host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds()));
         break;
@@ -47,6 +51,8 @@ void Lobby::kxCallback(int tag) {
     // The icons.
     case Tag::Update: isDoUpdate(); break;
     case Tag::FirstPurchase: isDoPay(); break;
+    case Tag::SafeBox: director().show<Chest>(); break;
+    case Tag::Market: BusinessScene::startBusinessScene(); break;
 
     // The rest.
     case Tag::ShareWithFriend: share(Host::kShareWithFriend); break;

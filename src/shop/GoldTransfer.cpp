@@ -66,18 +66,21 @@ void addReceiver(Node& page, Point avatar, const TransferReceiver& receiver) {
 
 void offer(Node& page, const TransferReceiver& receiver, std::string_view typedAmount, std::string vipTooLow,
            Callback<> sent) {
-    if (const auto refusal = checkAmount(typedAmount); !refusal.empty()) return GameToast::showGameToast(refusal);
+    if (const auto refusal = checkAmount(typedAmount); !refusal.empty())
+        return GameToast::showGameToast(refusal);
     if (model().isMyself(receiver.uid)) return GameToast::showGameToast("不能给自己支援");
 
     const auto units = static_cast<int>(typedNumber(typedAmount));
     const auto alertCallback = [&page, uid = receiver.uid, units, vipTooLow, sent](int confirmed) {
         if (!confirmed) return GameToast::showInGame("放弃了支援");
-        if (const auto refusal = checkGiver(vipTooLow); !refusal.empty()) return GameToast::showGameToast(refusal);
+        if (const auto refusal = checkGiver(vipTooLow); !refusal.empty())
+            return GameToast::showGameToast(refusal);
         send(page, uid, units, sent);
     };
     AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, {&page, alertCallback})
-        .setTitleContent("确认支援", fmt::format("您正在支援{}金币给ID为{}玩家(昵称：{})，确定支援吗？",
-                                             Utils::formatNum(units * kUnit), receiver.uid, receiver.name));
+        .setTitleContent("确认支援",
+                         fmt::format("您正在支援{}金币给ID为{}玩家(昵称：{})，确定支援吗？",
+                                     Utils::formatNum(units * kUnit), receiver.uid, receiver.name));
 }
 
 }  // namespace GoldTransfer

@@ -19,8 +19,10 @@ Label& addLine(Node& parent, Point left, std::string text, float fontSize, Color
 
 EditBox& addInput(Node& parent, Point left, NodeTag tag, float width, std::size_t maxCharacters,
                   std::string placeholder, std::string_view background) {
-    EditStyle style{.placeholder = std::move(placeholder), .maxCharacters = maxCharacters, .color = {200, 30, 100}};
-    return parent.add<EditBox>({.at = left, .anchor = kLeft, .tag = tag}, background, Size(width, 60), std::move(style));
+    EditStyle style{
+        .placeholder = std::move(placeholder), .maxCharacters = maxCharacters, .color = {200, 30, 100}};
+    return parent.add<EditBox>({.at = left, .anchor = kLeft, .tag = tag}, background, Size(width, 60),
+                               std::move(style));
 }
 
 }  // namespace cardhall

@@ -22,13 +22,14 @@ Label& addLine(Node& parent, Point left, std::string text, float fontSize, Color
 EditBox& addInput(Node& parent, Point left, NodeTag tag, float width, std::size_t maxCharacters,
                   std::string placeholder, std::string_view background = "common-input-bg2.png");
 
-/// Fills a page with large cards, three to a row, in at most `rows` rows. `fill` is given the centre of a card
-/// and the index of its record.
+/// Fills a page with large cards, three to a row, in at most `rows` rows. `fill` is given the centre of a
+/// card and the index of its record.
 template <class Record, class Fill>
 void addCardGrid(Node& page, std::vector<Record> records, int rows, int touchPriority, Fill fill) {
     constexpr int kColumns = 3, kTableTag = 10;
     const int count = std::min(static_cast<int>(records.size()), rows * kColumns);
-    TableSource source{[count] { return (count + kColumns - 1) / kColumns; }, [](int) { return Size(1180, 340); },
+    TableSource source{[count] { return (count + kColumns - 1) / kColumns; },
+                       [](int) { return Size(1180, 340); },
                        [records = std::move(records), count, fill](Node& row, int rowIndex) {
                            const int first = rowIndex * kColumns;
                            for (int i = first; i < std::min(first + kColumns, count); ++i) {

@@ -1,5 +1,7 @@
 #include "lobby/venues/MoreVenue.h"
 
+#include "shop/prizes/RewardShopScene.h"
+#include "social/records/Record.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/WeixinShare.h"
 
@@ -25,6 +27,8 @@ MoreVenue::MoreVenue(Selector shared) : BottomSheet(kStyle, "lobby-more-tip.png"
 
 void MoreVenue::kxCallback(int tag) {
     switch (tag) {
+    case kExchange: director().show<RewardShopScene>(); break;
+    case kRecords: director().show<Record>(); break;
     case kShare:
         remove();
         WeixinShare::startWeixinShare(

@@ -17,7 +17,9 @@ enum Page { kOwnChests = 1, kOpening = 2, kTransfer = 3 };
 Chest::Chest() {
     pictures().loadSheet("MyRes/Chest/chest.plist");
     std::vector<Tab> tabs;
-    const auto offer = [&tabs](Page page, const char* look) { tabs.push_back({page, look, 147.0f + 232 * tabs.size()}); };
+    const auto offer = [&tabs](Page page, const char* look) {
+        tabs.push_back({page, look, 147.0f + 232 * tabs.size()});
+    };
     offer(kOwnChests, "chest-my");
     if (ChestRules::givingAllowed()) offer(kOpening, "chest-rank");
     if (gameConfig()["transfer_isopen"].asInt() == 1) offer(kTransfer, "chest-zhiyuan");

@@ -1,4 +1,5 @@
-/// The safe box: the player's chests and, where the server allows them, opening a chest and transferring gold.
+/// The safe box: the player's chests and, where the server allows them, opening a chest and transferring
+/// gold.
 #pragma once
 
 #include "ui/shapes/TabbedScreen.h"

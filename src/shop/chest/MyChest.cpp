@@ -49,8 +49,9 @@ std::string limitText(int level) {
 MyChest::MyChest()
     : Layer(TabbedScreen::kPageSize),
       level_(ownVipLevel()),
-      slider_(add<Slider>({.at = {120, 390}, .anchor = kLeft, .tag = kSlider}, "MyRes/Common/Setting/progress-bg.png",
-                          "MyRes/Common/Setting/progress-fg.png", "MyRes/Common/Setting/progress-thumb.png")) {
+      slider_(add<Slider>({.at = {120, 390}, .anchor = kLeft, .tag = kSlider},
+                          "MyRes/Common/Setting/progress-bg.png", "MyRes/Common/Setting/progress-fg.png",
+                          "MyRes/Common/Setting/progress-thumb.png")) {
     add<Sprite>({.at = {590, 5}, .anchor = kBottom, .z = -1}, commonPicture("bg16.png"));
     addHeader();
     addSavingRow();
@@ -85,7 +86,8 @@ void MyChest::doValueChanged() {
     const int remainder = model().money - amount_;
     const bool exact = maximum <= ChestRules::kFineMaximum;
     child<Label>(kAmount)->setText("存：" + (exact ? std::to_string(amount_) : Utils::formatNum1(amount_)));
-    child<Label>(kRemainder)->setText("剩：" + (exact ? std::to_string(remainder) : Utils::formatNum(remainder)));
+    child<Label>(kRemainder)
+        ->setText("剩：" + (exact ? std::to_string(remainder) : Utils::formatNum(remainder)));
 }
 
 void MyChest::loadChests() {
@@ -102,10 +104,12 @@ void MyChest::loadChests() {
 
 void MyChest::showChests(std::vector<ChestRecord> chests) {
     const int count = static_cast<int>(chests.size());
-    replace<Label>({.at = {590, 130}, .tag = kNoChests, .visible = count == 0}, "亲您还没有宝箱哦", 26, kBrown);
+    replace<Label>({.at = {590, 130}, .tag = kNoChests, .visible = count == 0}, "亲您还没有宝箱哦", 26,
+                   kBrown);
     TableSource source{[count] { return count; }, [](int) { return Size(1180, 80); },
                        [this, chests = std::move(chests)](Node& row, int i) { fillRow(row, i, chests[i]); }};
-    replace<TableView>({.at = {0, 15}, .tag = kTable}, Size(1180, 250), std::move(source), Flow::TopDown, kMenuPriority);
+    replace<TableView>({.at = {0, 15}, .tag = kTable}, Size(1180, 250), std::move(source), Flow::TopDown,
+                       kMenuPriority);
 }
 
 void MyChest::fillRow(Node& row, int index, const ChestRecord& chest) {
@@ -114,7 +118,9 @@ void MyChest::fillRow(Node& row, int index, const ChestRecord& chest) {
     row.add<Label>({.at = {520, 40}}, chest.password, 24, kBrown);
     row.add<Label>({.at = {680, 40}}, statusText(chest.status), 24, kBrown);
     if (chest.status == kPlainChest && ChestRules::givingAllowed()) {
-        const auto give = [this, chest] { ChestGive::startChestGive(chest).setSelector({this, &MyChest::loadChests}); };
+        const auto give = [this, chest] {
+            ChestGive::startChestGive(chest).setSelector({this, &MyChest::loadChests});
+        };
         addListButton(row, {.at = {880, 40}, .tag = kFirstGive + index}, "chest-give01.png", {this, give});
     }
     addListButton(row, {.at = {1060, 40}, .tag = kFirstTakeOut + index}, "chest-get01.png",

@@ -18,12 +18,14 @@ RankChest::RankChest()
       password_(addInput(*this, {210, 240}, kPassword, 400, ChestRules::kSeqLength, "请输入宝箱密码")),
       keys_(add<Label>({.at = {60, 60}, .anchor = kLeft, .tag = kKeys}, "", 28)),
       effects_(add<CommonTip>({.z = CommonTip::kZ})) {
-    addLine(*this, {60, 450}, "注意：请认真核对宝箱ID和密码，准确输入，如果输错密码超过一定次数，宝箱会被系统锁定。", 28)
+    addLine(*this, {60, 450},
+            "注意：请认真核对宝箱ID和密码，准确输入，如果输错密码超过一定次数，宝箱会被系统锁定。", 28)
         .setBox(leftBox(600));
     addLine(*this, {60, 340}, "宝箱ID：", 30);
     addLine(*this, {60, 240}, "宝箱密码：", 30);
     addButton(*this, {.at = {390, 140}, .tag = kOpen}, "chest-get", {this, &RankChest::open});
-    addButton(*this, {.at = {750, 60}, .tag = kKeys}, "chest-buy", {this, [] { director().show<Shop>(Shop::Page::Props); }});
+    addButton(*this, {.at = {750, 60}, .tag = kKeys}, "chest-buy",
+              {this, [] { director().show<Shop>(Shop::Page::Props); }});
     showKeys();
 }
 

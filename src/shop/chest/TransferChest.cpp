@@ -40,7 +40,8 @@ void TransferChest::showOne() {
     addLine(form_, {60, 320}, "玩家ID：", 30);
     EditBox& id = addInput(form_, {200, 320}, kId, 400, kLongestNumber, "请输入玩家ID");
     id.setText(typedId_);
-    addButton(form_, {.at = {400, 220}, .tag = kFind}, "chest-find", {this, [this, &id] { lookUp(id.text()); }});
+    addButton(form_, {.at = {400, 220}, .tag = kFind}, "chest-find",
+              {this, [this, &id] { lookUp(id.text()); }});
 }
 
 void TransferChest::lookUp(const std::string& typed) {
@@ -56,7 +57,8 @@ void TransferChest::lookUp(const std::string& typed) {
 void TransferChest::showTwo(const TransferReceiver& receiver) {
     beginStep();
     GoldTransfer::addReceiver(form_, {102, 380}, receiver);
-    addButton(form_, {.at = {850, 380}, .tag = kAddFriend}, "chest-addfriend", {this, [uid = receiver.uid] { routes().askToBeFriends(uid); }});
+    addButton(form_, {.at = {850, 380}, .tag = kAddFriend}, "chest-addfriend",
+              {this, [uid = receiver.uid] { routes().askToBeFriends(uid); }});
 
     addLine(form_, {60, 280}, "支援金额：", 30);
     EditBox& amount = addInput(form_, {200, 280}, kAmount, 400, kLongestNumber, "请输入支援金额");

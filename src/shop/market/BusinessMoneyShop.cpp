@@ -19,8 +19,8 @@ BusinessMoneyShop::BusinessMoneyShop() : LotPage("金币市场为空") {
     const Look plain("business-white01.png");
     const Look sorting("business-white01.png", "business-white02.png", "business-white02.png");
     for (const Heading heading : {kByGold, kBySeller, kByRatio, kByPrice}) {
-        addButton(header(), {.at = kColumns[heading - kByGold].at, .tag = heading}, heading == kBySeller ? plain : sorting,
-                  {this, &BusinessMoneyShop::sortBy});
+        addButton(header(), {.at = kColumns[heading - kByGold].at, .tag = heading},
+                  heading == kBySeller ? plain : sorting, {this, &BusinessMoneyShop::sortBy});
     }
     BusinessMoneyShop::toUpdateList();
 }
@@ -42,12 +42,14 @@ void BusinessMoneyShop::sortBy(int heading) {
     if (heading == kBySeller || lots_.size() < 2) return;
     select(heading);
     std::vector<BourseList> sorted = lots_;
-    if (heading != kByRatio) std::ranges::stable_sort(sorted, heading == kByGold ? CompLessMoney : CompLessRmb);
+    if (heading != kByRatio)
+        std::ranges::stable_sort(sorted, heading == kByGold ? CompLessMoney : CompLessRmb);
     showLots(std::move(sorted));
 }
 
 void BusinessMoneyShop::select(int heading) {
-    for (const Heading each : {kByGold, kByRatio, kByPrice}) header().child<KXButton>(each)->setEnabled(each != heading);
+    for (const Heading each : {kByGold, kByRatio, kByPrice})
+        header().child<KXButton>(each)->setEnabled(each != heading);
 }
 
 void BusinessMoneyShop::addAction(Node& row, const BourseList& lot) {
@@ -60,7 +62,8 @@ void BusinessMoneyShop::askToBuy(const BourseList& lot) {
         if (confirmed) buy(id);
     };
     AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, {this, alertCallBack})
-        .setStringCenter(fmt::format("你是否要花费{}个钻石兑换{}的{}的金币吗?", lot.rmb, lot.name, Utils::toNum0(lot.money)));
+        .setStringCenter(fmt::format("你是否要花费{}个钻石兑换{}的{}的金币吗?", lot.rmb, lot.name,
+                                     Utils::toNum0(lot.money)));
 }
 
 void BusinessMoneyShop::buy(int id) {

@@ -17,7 +17,8 @@ void BusinessMyShop::toUpdateList() {
 
 void BusinessMyShop::addAction(Node& row, const BourseList& lot) {
     if (lot.status == BourseList::kOnSale) {
-        addButton(row, {.at = kActionSpot}, "business-callback", {this, [this, id = lot.id] { takeBack(id); }});
+        addButton(row, {.at = kActionSpot}, "business-callback",
+                  {this, [this, id = lot.id] { takeBack(id); }});
     } else if (lot.status == BourseList::kSold) {
         row.add<Label>({.at = kActionSpot}, "已出售", 26, Color{153, 108, 51});
     }

@@ -26,8 +26,8 @@ bool closeIfOpen() {
 }
 
 /// From the topmost down.
-constexpr bool (*kDialogClosers[])() = {closeIfOpen<AlertDialog>, closeIfOpen<QuickBuy>, closeIfOpen<BusinessSellNumber>,
-                                        closeIfOpen<BusinessSell>};
+constexpr bool (*kDialogClosers[])() = {closeIfOpen<AlertDialog>, closeIfOpen<QuickBuy>,
+                                        closeIfOpen<BusinessSellNumber>, closeIfOpen<BusinessSell>};
 
 }  // namespace
 
@@ -48,10 +48,10 @@ BusinessScene::BusinessScene(Page first) : Popup(kStyle, "MyRes/Business/busines
     addHeader();
 
     const Rect frame = panel().box();
-    addButton(*this, {.at = {frame.right() - 30, frame.top() - 37}, .anchor = kRight, .tag = kBack}, "common-back",
-              {this, stopBusinessScene}, {68, 66});
-    auto& tabs = add<KXTab>({.at = {frame.center().x, frame.top() - 74}, .anchor = kBottom}, Size(frame.width, 58),
-                            Selector(this, &BusinessScene::tabCallback));
+    addButton(*this, {.at = {frame.right() - 30, frame.top() - 37}, .anchor = kRight, .tag = kBack},
+              "common-back", {this, stopBusinessScene}, {68, 66});
+    auto& tabs = add<KXTab>({.at = {frame.center().x, frame.top() - 74}, .anchor = kBottom},
+                            Size(frame.width, 58), Selector(this, &BusinessScene::tabCallback));
     tabs.addItem("business-moneyshop", {133, 29}, Page::Market);
     tabs.addItem("business-myshop", {337, 29}, Page::OwnLots);
     tabs.setCur(first);
@@ -64,7 +64,9 @@ void BusinessScene::addHeader() {
     addPurse(250, "lobby-tip-money.png", kGold, 510, kMoreGold);
     addPurse(530, "lobby-tip-rmb.png", kDiamonds, 792, kMoreDiamonds);
     addButton(panel(), {.at = {900, 34}, .tag = kSell}, "business-sell",
-              {this, [this] { BusinessSell::startBusinessSell({this, &BusinessScene::toUpdateList}); }});
+              {this, [this] {
+                   BusinessSell::startBusinessSell({this, &BusinessScene::toUpdateList});
+               }});
     refreshHeader();
     schedule(&BusinessScene::refreshHeader, 0.2f);
 }
@@ -73,7 +75,8 @@ void BusinessScene::addPurse(float left, std::string_view icon, int labelTag, fl
     panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, "lobby-money-bg.png");
     panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, icon);
     addLine(panel(), {left + 70, kHeaderY}, "", 30).setTag(labelTag);
-    addButton(panel(), {.at = {right, kHeaderY}, .anchor = kRight, .tag = buttonTag}, "lobby-add", {this, &BusinessScene::topUp});
+    addButton(panel(), {.at = {right, kHeaderY}, .anchor = kRight, .tag = buttonTag}, "lobby-add",
+              {this, &BusinessScene::topUp});
 }
 
 void BusinessScene::refreshHeader() {

@@ -17,7 +17,10 @@ constexpr const char* kSaleFailed = "出售错误";
 constexpr Point kPriceOffset{-178, -15};
 
 EditStyle priceStyle() {
-    return {.placeholder = "最多10位数字", .maxCharacters = 10, .color = {68, 45, 33}, .placeholderColor = {102, 101, 101}};
+    return {.placeholder = "最多10位数字",
+            .maxCharacters = 10,
+            .color = {68, 45, 33},
+            .placeholderColor = {102, 101, 101}};
 }
 
 std::string refusalText(int ret) {
@@ -36,7 +39,8 @@ std::string refusalText(int ret) {
 
 BusinessSell::BusinessSell()
     : Popup(kStyle, commonPicture("bg3.png")),
-      price_(add<EditBox>({.at = center() + kPriceOffset, .anchor = kLeft, .tag = kPrice}, kField, Size(528, 60), priceStyle())) {
+      price_(add<EditBox>({.at = center() + kPriceOffset, .anchor = kLeft, .tag = kPrice}, kField,
+                          Size(528, 60), priceStyle())) {
     const auto [w, h] = panel().size();
     panel().add<Sprite>({.at = {w / 2, h - 40}}, "business-sell-title.png");
     addQuantityRow();
@@ -50,7 +54,9 @@ BusinessSell::BusinessSell()
 void BusinessSell::addQuantityRow() {
     const float top = panel().height() - 173;
     panel().add<Label>({.at = {71, top}, .anchor = kTopLeft}, "出售数量:", 32);
-    const auto choose = [this] { BusinessSellNumber::startBusinessSellNumber({this, &BusinessSell::setSellNumber}); };
+    const auto choose = [this] {
+        BusinessSellNumber::startBusinessSellNumber({this, &BusinessSell::setSellNumber});
+    };
     auto& field = addButton(panel(), {.at = {307, top}, .anchor = kTopLeft, .tag = kChoose},
                             {kField, "business-sell-show-numbe2.png"}, {this, choose}, {401, 53});
     const Point rightEnd = field.center() + Point(pictures().find(kField).size.width / 2, 0);
@@ -76,7 +82,8 @@ void BusinessSell::sell() {
     request(*this, api().doBourseSell(gold_, *price), [this](const Reply& reply) {
         if (!reply.ok()) return host().showToast(refusalText(reply.ret()), Host::kShortToast);
         const JsonView lot = reply.data()["bourseinfo"];
-        host().showToast(fmt::format("出售{}金币成功，售价{}钻石", lot["money"].asInt(), lot["rmb"].asInt()), Host::kLongToast);
+        host().showToast(fmt::format("出售{}金币成功，售价{}钻石", lot["money"].asInt(), lot["rmb"].asInt()),
+                         Host::kLongToast);
         closeAndReport(1);
     });
 }

@@ -10,7 +10,9 @@ class BusinessSellNumber : public Popup {
 public:
     static constexpr PopupStyle kStyle{.tag = 1201, .z = 703, .dim = 0, .slide = Slide::None};
 
-    static void startBusinessSellNumber(Selector chosen) { open<BusinessSellNumber>().setSelector(std::move(chosen)); }
+    static void startBusinessSellNumber(Selector chosen) {
+        open<BusinessSellNumber>().setSelector(std::move(chosen));
+    }
 
     BusinessSellNumber();
 

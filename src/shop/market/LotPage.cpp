@@ -17,16 +17,19 @@ LotPage::LotPage(std::string emptyNote)
     : Layer(kPageSize),
       header_(add<Node>({.z = 1, .visible = false})),
       emptyNote_(add<Label>({.at = {589, 195}, .visible = false}, std::move(emptyNote), 36, kYellow)) {
-    for (const Column& column : kColumns) header_.add<Label>({.at = column.at, .z = 1}, column.caption, 36, kYellow);
-    addButton(header_, {.at = {1023, 379}, .tag = kRefresh}, "business-refresh", {this, &LotPage::toUpdateList});
+    for (const Column& column : kColumns)
+        header_.add<Label>({.at = column.at, .z = 1}, column.caption, 36, kYellow);
+    addButton(header_, {.at = {1023, 379}, .tag = kRefresh}, "business-refresh",
+              {this, &LotPage::toUpdateList});
 }
 
 void LotPage::showLots(std::vector<BourseList> lots, float tableY) {
     header_.setVisible(!lots.empty());
     emptyNote_.setVisible(lots.empty());
     removeChild(kTable);
-    addList(*this, {.at = {0, tableY}, .tag = kTable}, {.view = kPageSize, .row = {1178, 100}, .touchPriority = kMenuPriority},
-            std::move(lots), std::bind_front(&LotPage::fillRow, this));
+    addList(*this, {.at = {0, tableY}, .tag = kTable},
+            {.view = kPageSize, .row = {1178, 100}, .touchPriority = kMenuPriority}, std::move(lots),
+            std::bind_front(&LotPage::fillRow, this));
 }
 
 void LotPage::fillRow(Node& row, const BourseList& lot) {

@@ -1,4 +1,5 @@
-/// What the market's two pages share: four columns of lots, a refresh button, and words for when there is none.
+/// What the market's two pages share: four columns of lots, a refresh button, and words for when there is
+/// none.
 #pragma once
 
 #include "shop/market/BourseList.h"
@@ -16,7 +17,8 @@ protected:
         const char* caption;
         Point at;
     };
-    static constexpr Column kColumns[] = {{"数量", {185, 385}}, {"卖家", {374, 385}}, {"比例", {589, 385}}, {"售价", {793, 385}}};
+    static constexpr Column kColumns[] = {
+        {"数量", {185, 385}}, {"卖家", {374, 385}}, {"比例", {589, 385}}, {"售价", {793, 385}}};
     static constexpr float kTableY = -55;
     /// Where a row has its button.
     static constexpr Point kActionSpot{1050, 48};

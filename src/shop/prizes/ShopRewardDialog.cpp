@@ -23,11 +23,13 @@ constexpr const char* kInstructions =
 ShopRewardDialog::ShopRewardDialog(int awardId)
     : Popup(kStyle, commonPicture("bg3.png")),
       awardId_(awardId),
-      mobile_(addInput(panel(), {40, 70}, kMobile, 540, kMobileLength, "请输入您的11位手机号码", "common-input-bg1.png")) {
+      mobile_(addInput(panel(), {40, 70}, kMobile, 540, kMobileLength, "请输入您的11位手机号码",
+                       "common-input-bg1.png")) {
     const auto [w, h] = panel().size();
     addTitle("announcement-title.png");
     panel().add<Label>({.at = {40, h - 100}, .anchor = kTopLeft}, kInstructions, 28, kWhite, leftBox(w - 80));
-    addButton(panel(), {.at = {w - 120, 70}, .tag = kSubmit}, "common-submit", {this, &ShopRewardDialog::submit});
+    addButton(panel(), {.at = {w - 120, 70}, .tag = kSubmit}, "common-submit",
+              {this, &ShopRewardDialog::submit});
     addCloseButton(kClose, {}, {this, [this] { closeAndReport(0); }});
 }
 

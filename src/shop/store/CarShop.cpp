@@ -15,10 +15,12 @@ CarShop::CarShop() {
 }
 
 void CarShop::addCard(Node& row, Point at, int index, const CarOffer& car) {
-    addListButton(row, {.at = at, .tag = car.id}, "shop-reward-bg.png", {this, [this, car] { shopCallback(car); }});
+    addListButton(row, {.at = at, .tag = car.id}, "shop-reward-bg.png",
+                  {this, [this, car] { shopCallback(car); }});
     row.add<Sprite>({.at = at}, carPicture(index + 1));
     row.add<Label>({.at = {at.x, 272}}, car.name, 30, kBrown);
-    const auto& icon = row.add<Sprite>({.at = {at.x - 65, 67}, .anchor = kLeft, .scale = 0.7f}, "common-rmb.png");
+    const auto& icon =
+        row.add<Sprite>({.at = {at.x - 65, 67}, .anchor = kLeft, .scale = 0.7f}, "common-rmb.png");
     addLine(row, {icon.position().x + icon.width(), 67}, std::to_string(car.price), 30, kBrown);
 }
 

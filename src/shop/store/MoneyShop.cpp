@@ -8,7 +8,8 @@ namespace {
 /// The heap grows at each of these prices.
 std::string heapPicture(int price) {
     constexpr int kSteps[] = {10, 30, 50, 100, 500};
-    return fmt::format("money{:02}.png", 1 + std::ranges::count_if(kSteps, [price](int step) { return price >= step; }));
+    return fmt::format("money{:02}.png",
+                       1 + std::ranges::count_if(kSteps, [price](int step) { return price >= step; }));
 }
 
 }  // namespace
@@ -16,7 +17,8 @@ std::string heapPicture(int price) {
 MoneyShop::MoneyShop() {
     std::vector<Package> packages;
     for (const JsonView entry : gameConfig()["goodses"]) {
-        packages.push_back({entry["id"].asInt(), entry["rmb"].asInt(), entry["money"].asInt(), entry["give_money"].asInt()});
+        packages.push_back(
+            {entry["id"].asInt(), entry["rmb"].asInt(), entry["money"].asInt(), entry["give_money"].asInt()});
     }
     addList(*this, {}, kList, std::move(packages), std::bind_front(&MoneyShop::fillRow, this));
 }

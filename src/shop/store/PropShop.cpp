@@ -27,8 +27,8 @@ void doUpdatePlayerInfo() {
 PropShop::PropShop() {
     std::vector<Offer> offers;
     for (const JsonView entry : gameConfig()["props"]) {
-        offers.push_back({entry["id"].asInt(), entry["type"].asInt(), entry["rmb"].asInt(), entry["flag"].asInt() > 0,
-                          entry["name"].asString(), entry["desc"].asString()});
+        offers.push_back({entry["id"].asInt(), entry["type"].asInt(), entry["rmb"].asInt(),
+                          entry["flag"].asInt() > 0, entry["name"].asString(), entry["desc"].asString()});
     }
     addList(*this, {}, kList, std::move(offers), std::bind_front(&PropShop::fillRow, this));
 }

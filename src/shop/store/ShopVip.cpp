@@ -20,10 +20,12 @@ std::int64_t thresholdOf(int level) {
 ShopVip::ShopVip() {
     addStanding();
     addLine(*this, {50, 470},
-            "小贴士: 充值累计达到相应金额，即可获得尊贵VIP称号，享受各种VIP特权；VIP终身有效，早充早实惠！", 24, kYellow);
+            "小贴士: 充值累计达到相应金额，即可获得尊贵VIP称号，享受各种VIP特权；VIP终身有效，早充早实惠！",
+            24, kYellow);
     std::vector<int> levels(kTopLevel);
     std::iota(levels.begin(), levels.end(), 1);
-    addList(*this, {}, {.view = {1180, 450}, .row = kRowSize}, std::move(levels), std::bind_front(&ShopVip::fillRow, this));
+    addList(*this, {}, {.view = {1180, 450}, .row = kRowSize}, std::move(levels),
+            std::bind_front(&ShopVip::fillRow, this));
 }
 
 void ShopVip::addStanding() {

@@ -51,8 +51,8 @@ RewardLogMsg::RewardLogMsg() : Layer(TabbedScreen::kPageSize) {
         if (!reply.ok()) return GameToast::showGameToast(kLoadFailed);
         std::vector<Exchange> exchanges;
         for (const JsonView record : reply.data()["awardlogs"]) {
-            exchanges.push_back({record["name"].asString(), record["coin"].asInt(), record["create_time"].asInt(),
-                                 record["status"].asInt()});
+            exchanges.push_back({record["name"].asString(), record["coin"].asInt(),
+                                 record["create_time"].asInt(), record["status"].asInt()});
         }
         if (exchanges.empty()) add<Label>({.at = center()}, "您还没有兑换信息哦", 26);
         addList(*this, {}, {.view = {1180, 470}, .row = {1180, 50}}, std::move(exchanges), fillExchange);
@@ -73,8 +73,8 @@ PayLogMsg::PayLogMsg(const Layout& layout) : Layer(layout.page) {
         std::vector<std::string> lines;
         for (const JsonView record : reply.data()["payrecords"]) lines.push_back(rechargeLine(record));
         if (lines.empty()) add<Label>({.at = layout.emptyNote}, "您还没有充值信息哦", layout.fontSize);
-        addList(*this, {}, {.view = layout.view, .row = layout.row, .touchPriority = kMenuPriority}, std::move(lines),
-                [layout](Node& row, const std::string& line) {
+        addList(*this, {}, {.view = layout.view, .row = layout.row, .touchPriority = kMenuPriority},
+                std::move(lines), [layout](Node& row, const std::string& line) {
                     row.add<Label>({.at = layout.line, .anchor = kLeft}, line, layout.fontSize);
                 });
     });

@@ -13,7 +13,9 @@ constexpr Size kAction{160, 60};
 constexpr Size kField{528, 53};
 
 constexpr const char* kHelp =
-    "<span foreground='#ffd76a'><b>钻石</b></span>　充值获得，1元兑换1钻石。这里的充值都是模拟的，立即到账，不会产生任何费用。\n\n"
+    "<span "
+    "foreground='#ffd76a'><b>钻石</b></"
+    "span>　充值获得，1元兑换1钻石。这里的充值都是模拟的，立即到账，不会产生任何费用。\n\n"
     "<span foreground='#ffd76a'><b>金币</b></span>　用钻石兑换，用于各种牌局。一次换得越多，送得越多。\n\n"
     "<span foreground='#ffd76a'><b>道具</b></span>　道具卡在牌桌上使用；加密锁和钥匙用于转赠和开启宝箱。\n\n"
     "<span foreground='#ffd76a'><b>座驾</b></span>　入座时驾车登场，也可以赠送给其他玩家。\n\n"
@@ -33,7 +35,8 @@ Style heap(int coins) {
         c.draw(glow(kOrange.light.alpha(0.7)), box);
         c.draw(icon(), box.scaled(0.62 + 0.05 * coins).moved(0, -4), "", c.subject.pictogram);
         for (int i = 0; i < coins; ++i) {
-            drawCoin(c, around(box.at(0.5 + 0.15 * (i - (coins - 1) / 2.0), 0.82 + 0.04 * (i % 2)), box.w * 0.24));
+            drawCoin(
+                c, around(box.at(0.5 + 0.15 * (i - (coins - 1) / 2.0), 0.82 + 0.04 * (i % 2)), box.w * 0.24));
         }
     };
 }
@@ -61,7 +64,8 @@ Style prize(Tone tone) {
 void drawFlag(Canvas& c) {
     const Box box = c.box();
     c.fill(path("M0 0 L58 0 L100 42 L100 100 Z", box), kRed.shaded());
-    c.rotated(45, box.centre(), [&] { c.text("特惠", around(box.at(0.5, 0.29), box.w * 0.56, box.h * 0.32)); });
+    c.rotated(45, box.centre(),
+              [&] { c.text("特惠", around(box.at(0.5, 0.29), box.w * 0.56, box.h * 0.32)); });
 }
 
 /// A strongbox with gold bands and a clasp.
@@ -70,7 +74,8 @@ void drawChest(Canvas& c) {
     const Shape body = path("M6 90 L6 42 C6 20 18 12 32 12 L68 12 C82 12 94 20 94 42 L94 90 Z", b);
     c.fill(body, kRed.shaded());
     c.clipped(body, [&] {
-        for (const Box band : {b.part(0.2, 0, 0.1, 1), b.part(0.7, 0, 0.1, 1), b.part(0, 0.44, 1, 0.08)}) c.fill(band, gilt());
+        for (const Box band : {b.part(0.2, 0, 0.1, 1), b.part(0.7, 0, 0.1, 1), b.part(0, 0.44, 1, 0.08)})
+            c.fill(band, gilt());
     });
     c.stroke(body, gilt(), 3);
     drawCoin(c, around(b.at(0.5, 0.52), b.w * 0.32));

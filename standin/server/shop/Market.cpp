@@ -32,8 +32,11 @@ Market::Market(Context& context) : context_(context) {
         restock();
         return object({{"bourselist", lotsOnSale()}});
     });
-    api.action("BourseMyList", [this](const Call& call) { return object({{"bourselist", lotsOf(call.account.uid)}}); });
-    api.action("BourseBuy", [this](const Call& call) { return buy(call.account.uid, call.params["sid"].asInt()); });
+    api.action("BourseMyList", [this](const Call& call) {
+        return object({{"bourselist", lotsOf(call.account.uid)}});
+    });
+    api.action("BourseBuy",
+               [this](const Call& call) { return buy(call.account.uid, call.params["sid"].asInt()); });
     api.action("BourseRecycle",
                [this](const Call& call) { return withdraw(call.account.uid, call.params["sid"].asInt()); });
 
@@ -65,8 +68,8 @@ Answer Market::buy(int uid, int lot) {
 }
 
 Answer Market::withdraw(int uid, int lot) {
-    const auto held =
-        context_.db.first("SELECT gold + fee FROM lots WHERE id = ? AND seller = ? AND status = ?", lot, uid, kOnSale);
+    const auto held = context_.db.first(
+        "SELECT gold + fee FROM lots WHERE id = ? AND seller = ? AND status = ?", lot, uid, kOnSale);
     if (!held) return refuse("商品不存在");
     const int gold = held->front().asInt();
     if (!context_.wallets.change(uid, Item::Gold, gold)) return refuse("金币已达上限");
@@ -75,12 +78,13 @@ Answer Market::withdraw(int uid, int lot) {
 }
 
 Json::Value Market::lotsOnSale() const {
-    return describe(context_.db.query(kSelectLots + "WHERE status = ? ORDER BY gold / price DESC, id LIMIT ?", kOnSale,
-                                      kListedLots));
+    return describe(context_.db.query(kSelectLots + "WHERE status = ? ORDER BY gold / price DESC, id LIMIT ?",
+                                      kOnSale, kListedLots));
 }
 
 Json::Value Market::lotsOf(int uid) const {
-    return describe(context_.db.query(kSelectLots + "WHERE seller = ? ORDER BY status, id DESC LIMIT ?", uid, kListedLots));
+    return describe(context_.db.query(kSelectLots + "WHERE seller = ? ORDER BY status, id DESC LIMIT ?", uid,
+                                      kListedLots));
 }
 
 Json::Value Market::describe(const std::vector<Row>& lots) const {
@@ -114,7 +118,8 @@ std::optional<int> Market::leastPrice(int gold) const {
     // Whole multiples of the first amount, as the client reckons.
     const int first = amounts[0].asInt();
     const std::int64_t multiple = first > 0 ? gold / first : 1;
-    return static_cast<int>(std::min(multiple * context_.setting("bourse_rmb_ratio").asInt(), kLargestAmount));
+    return static_cast<int>(
+        std::min(multiple * context_.setting("bourse_rmb_ratio").asInt(), kLargestAmount));
 }
 
 int Market::feeFor(int gold) const {
@@ -126,14 +131,15 @@ bool Market::putOnSale(int uid, int gold, int price) {
     if (context_.wallets.gold(uid) - cost < context_.setting("bourse_base_money").asInt()) return false;
     if (!context_.wallets.change(uid, Item::Gold, -cost)) return false;
     const std::time_t now = context_.clock.now();
-    context_.db.execute("INSERT INTO lots VALUES (NULL, ?, 0, ?, ?, ?, ?, ?, ?)", uid, gold, feeFor(gold), price,
-                        kOnSale, now, now);
+    context_.db.execute("INSERT INTO lots VALUES (NULL, ?, 0, ?, ?, ?, ?, ?, ?)", uid, gold, feeFor(gold),
+                        price, kOnSale, now, now);
     return true;
 }
 
 std::optional<int> Market::closeSale(int buyer, int lot) {
-    const auto row = context_.db.first("SELECT seller, gold, price FROM lots WHERE id = ? AND status = ? AND seller != ?",
-                                       lot, kOnSale, buyer);
+    const auto row =
+        context_.db.first("SELECT seller, gold, price FROM lots WHERE id = ? AND status = ? AND seller != ?",
+                          lot, kOnSale, buyer);
     if (!row) return std::nullopt;
     const int seller = (*row)[0].asInt(), gold = (*row)[1].asInt(), price = (*row)[2].asInt();
 
@@ -146,7 +152,8 @@ std::optional<int> Market::closeSale(int buyer, int lot) {
                         context_.clock.now(), lot);
     if (!Bots::isBot(seller)) {
         context_.events.publish(
-            MailWanted{seller, "金币已售出", fmt::format("您在市场出售的{}金币已被买走，{}钻石已经到账。", gold, price)});
+            MailWanted{seller, "金币已售出",
+                       fmt::format("您在市场出售的{}金币已被买走，{}钻石已经到账。", gold, price)});
     }
     transaction.commit();
     return gold;
@@ -154,7 +161,8 @@ std::optional<int> Market::closeSale(int buyer, int lot) {
 
 void Market::restock() {
     const std::vector<JsonView> amounts = context_.setting("bourse_money").items();
-    auto stocked = context_.db.number("SELECT count(*) FROM lots WHERE status = ? AND seller < ?", kOnSale, kFirstPlayerUid);
+    auto stocked = context_.db.number("SELECT count(*) FROM lots WHERE status = ? AND seller < ?", kOnSale,
+                                      kFirstPlayerUid);
     for (; !amounts.empty() && stocked < rule("bot_lots"); ++stocked) {
         const int gold = amounts[stocked % amounts.size()].asInt();
         const int least = std::max(leastPrice(gold).value_or(0), 1);
@@ -168,8 +176,9 @@ void Market::restock() {
 }
 
 void Market::buyFairOffers() {
-    for (const Row& lot : context_.db.query("SELECT id, gold, price FROM lots WHERE status = ? AND seller >= ? AND created <= ?",
-                                            kOnSale, kFirstPlayerUid, context_.clock.now() - kBotPatience.count())) {
+    for (const Row& lot : context_.db.query(
+             "SELECT id, gold, price FROM lots WHERE status = ? AND seller >= ? AND created <= ?", kOnSale,
+             kFirstPlayerUid, context_.clock.now() - kBotPatience.count())) {
         const std::int64_t price = lot[2].asInt64(), least = leastPrice(lot[1].asInt()).value_or(0);
         if (price * 100 > least * rule("fair_percent")) continue;
         const int bot = context_.bots.any();

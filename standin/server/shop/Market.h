@@ -7,8 +7,8 @@
 
 namespace standin {
 
-/// Keeps the table `lots` (id, seller, buyer, gold, fee, price, status, created, updated). The seller hands in
-/// the gold and the fee together, and gets both back when the lot is withdrawn.
+/// Keeps the table `lots` (id, seller, buyer, gold, fee, price, status, created, updated). The seller hands
+/// in the gold and the fee together, and gets both back when the lot is withdrawn.
 class Market : public Feature {
 public:
     explicit Market(Context& context);

@@ -46,8 +46,9 @@ Answer Prizes::exchange(const Call& call) {
 
 Answer Prizes::list(int uid) const {
     Json::Value records(Json::arrayValue);
-    for (const Row& row : context_.db.query(
-             "SELECT name, vouchers, time FROM prizes WHERE uid = ? ORDER BY id DESC LIMIT ?", uid, kListedPrizes)) {
+    for (const Row& row :
+         context_.db.query("SELECT name, vouchers, time FROM prizes WHERE uid = ? ORDER BY id DESC LIMIT ?",
+                           uid, kListedPrizes)) {
         const std::chrono::seconds age(context_.clock.now() - row[2].asInt64());
         records.append(object({{"name", row[0].asText()},
                                {"coin", row[1].asInt()},

@@ -31,7 +31,8 @@ SafeBox::SafeBox(Context& context) : context_(context) {
     api.action("SafeBoxUpgrade", [this](const Call& call) { return setPassword(call); });
     api.action("SafeBoxGet", [this](const Call& call) {
         const std::string seq = call.params["seq"].asText(), password = call.params["passwd"].asText();
-        return password.empty() ? takeOut(call.account.uid, seq) : openWithKey(call.account.uid, seq, password);
+        return password.empty() ? takeOut(call.account.uid, seq)
+                                : openWithKey(call.account.uid, seq, password);
     });
     api.action("Transfer", [this](const Call& call) { return transfer(call); });
 }
@@ -41,9 +42,12 @@ Answer SafeBox::create(const Call& call) {
     const int level = context_.accounts.vipLevel(call.account);
     if (level == 0) return refuse("您还不是VIP");
     if (gold < kLeastInChest) return refuse("存入的金币太少");
-    if (gold > context_.setting("safebox_moneys")[level - 1].asInt()) return refuse(kTooMuchGold, "存入的金币过多");
-    const auto held = context_.db.number("SELECT count(*) FROM chests WHERE owner = ? AND status != ?", uid, kClaimed);
-    if (held >= context_.setting("safebox_num")[level - 1].asInt()) return refuse(kTooManyChests, "宝箱数目已达上限");
+    if (gold > context_.setting("safebox_moneys")[level - 1].asInt())
+        return refuse(kTooMuchGold, "存入的金币过多");
+    const auto held =
+        context_.db.number("SELECT count(*) FROM chests WHERE owner = ? AND status != ?", uid, kClaimed);
+    if (held >= context_.setting("safebox_num")[level - 1].asInt())
+        return refuse(kTooManyChests, "宝箱数目已达上限");
     if (!context_.wallets.change(uid, Item::Gold, -gold)) return refuse("金币不足");
 
     context_.db.execute("INSERT INTO chests (seq, owner, gold) VALUES (?, ?, ?)", unusedSeq(), uid, gold);
@@ -61,9 +65,9 @@ std::string SafeBox::unusedSeq() const {
 Answer SafeBox::list(const Call& call) {
     context_.db.execute("DELETE FROM chests WHERE opened < ?", context_.clock.now() - kClaimedShown.count());
     Json::Value data = object();  // without any member when there is no chest
-    for (const Row& row : context_.db.query(
-             "SELECT id, seq, gold, password, status FROM chests WHERE owner = ? ORDER BY opened, id LIMIT 100",
-             call.account.uid)) {
+    for (const Row& row : context_.db.query("SELECT id, seq, gold, password, status FROM chests WHERE owner "
+                                            "= ? ORDER BY opened, id LIMIT 100",
+                                            call.account.uid)) {
         data["safeboxlist"].append(object({{"id", row[0].asInt()},
                                            {"seq", row[1].asText()},
                                            {"num", row[2].asInt()},
@@ -80,8 +84,9 @@ Answer SafeBox::setPassword(const Call& call) {
     if (password.size() != kPasswordLength) return refuse("密码应为8位");
 
     Transaction transaction(context_.db);
-    if (context_.db.execute("UPDATE chests SET password = ?, status = ? WHERE id = ? AND owner = ? AND status = ?",
-                            password, kGivable, call.params["sid"].asInt(), uid, kPlain) == 0) {
+    if (context_.db.execute(
+            "UPDATE chests SET password = ?, status = ? WHERE id = ? AND owner = ? AND status = ?", password,
+            kGivable, call.params["sid"].asInt(), uid, kPlain) == 0) {
         return refuse("宝箱不存在");
     }
     if (!context_.wallets.change(uid, Item::Lock, -1)) return refuse("没有锁");
@@ -90,8 +95,8 @@ Answer SafeBox::setPassword(const Call& call) {
 }
 
 Answer SafeBox::takeOut(int uid, const std::string& seq) {
-    const auto chest =
-        context_.db.first("SELECT gold FROM chests WHERE seq = ? AND owner = ? AND status != ?", seq, uid, kClaimed);
+    const auto chest = context_.db.first(
+        "SELECT gold FROM chests WHERE seq = ? AND owner = ? AND status != ?", seq, uid, kClaimed);
     if (!chest) return refuse("宝箱不存在");
     const int gold = chest->front().asInt();
     if (!context_.wallets.change(uid, Item::Gold, gold)) return refuse("金币已达上限");
@@ -101,8 +106,8 @@ Answer SafeBox::takeOut(int uid, const std::string& seq) {
 
 Answer SafeBox::openWithKey(int uid, const std::string& seq, const std::string& password) {
     if (context_.wallets.of(uid)[Item::Key] == 0) return refuse("没有钥匙");
-    const auto chest =
-        context_.db.first("SELECT gold, password, misses FROM chests WHERE seq = ? AND status = ?", seq, kGivable);
+    const auto chest = context_.db.first(
+        "SELECT gold, password, misses FROM chests WHERE seq = ? AND status = ?", seq, kGivable);
     if (!chest) return refuse("宝箱ID或密码错误");
     if (!sameSecret(password, (*chest)[1].asText())) {
         const int misses = (*chest)[2].asInt() + 1;
@@ -112,7 +117,8 @@ Answer SafeBox::openWithKey(int uid, const std::string& seq, const std::string& 
     }
     const int gold = (*chest)[0].asInt();
     if (!context_.wallets.change(uid, {{Item::Key, -1}, {Item::Gold, gold}})) return refuse("金币已达上限");
-    context_.db.execute("UPDATE chests SET status = ?, opened = ? WHERE seq = ?", kClaimed, context_.clock.now(), seq);
+    context_.db.execute("UPDATE chests SET status = ?, opened = ? WHERE seq = ?", kClaimed,
+                        context_.clock.now(), seq);
     return payout(uid, gold);
 }
 
@@ -123,7 +129,8 @@ Answer SafeBox::payout(int uid, int gold) const {
 }
 
 Answer SafeBox::transfer(const Call& call) {
-    const int uid = call.account.uid, receiver = call.params["tuid"].asId(), units = call.params["tmoney"].asInt();
+    const int uid = call.account.uid, receiver = call.params["tuid"].asId(),
+              units = call.params["tmoney"].asInt();
     if (context_.setting("transfer_isopen").asInt() != 1) return refuse("支援暂未开放");
     if (context_.accounts.vipLevel(call.account) < kLeastTransferVip) return refuse("VIP等级不够");
     if (receiver == uid || units < kLeastTransferUnits) return refuse("支援对象或金额不正确");
@@ -133,8 +140,8 @@ Answer SafeBox::transfer(const Call& call) {
     Transaction transaction(context_.db);
     if (!context_.wallets.change(uid, Item::Gold, -gold - fee)) return refuse("金币不足");
     if (!context_.wallets.change(receiver, Item::Gold, gold)) return refuse("对方无法接收");
-    context_.events.publish(
-        MailWanted{receiver, "收到支援", fmt::format("{}支援了您{}万金币，已经到账。", call.account.name, units)});
+    context_.events.publish(MailWanted{
+        receiver, "收到支援", fmt::format("{}支援了您{}万金币，已经到账。", call.account.name, units)});
     transaction.commit();
     return context_.accounts.walletJson(uid);
 }

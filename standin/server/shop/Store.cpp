@@ -22,10 +22,12 @@ const std::vector<Item> kPropContents[] = {
 
 Store::Store(Context& context) : context_(context) {
     Api& api = context.api;
-    api.action("ExchangeProp",
-               [this](const Call& call) { return buyProp(call.account.uid, call.params["prop_id"].asInt()); });
+    api.action("ExchangeProp", [this](const Call& call) {
+        return buyProp(call.account.uid, call.params["prop_id"].asInt());
+    });
     api.action("MotoringList", [this](const Call&) { return object({{"motorings", cars().raw()}}); });
-    api.action("MotoringBuy", [this](const Call& call) { return buyCar(call.account.uid, call.params["mid"].asInt()); });
+    api.action("MotoringBuy",
+               [this](const Call& call) { return buyCar(call.account.uid, call.params["mid"].asInt()); });
     api.action("PayRecord", [this](const Call& call) { return listPayments(call.account.uid); });
 }
 
@@ -53,9 +55,11 @@ Answer Store::buyCar(int uid, int id) {
 
 Answer Store::listPayments(int uid) const {
     Json::Value records(Json::arrayValue);
-    for (const Row& row : context_.db.query("SELECT time, yuan FROM payments WHERE uid = ? ORDER BY id DESC LIMIT ?",
-                                            uid, kListedPayments)) {
-        records.append(object({{"create_time", row[0].asInt()}, {"type", kPaidInMoney}, {"rmb", row[1].asInt()}}));
+    for (const Row& row :
+         context_.db.query("SELECT time, yuan FROM payments WHERE uid = ? ORDER BY id DESC LIMIT ?", uid,
+                           kListedPayments)) {
+        records.append(
+            object({{"create_time", row[0].asInt()}, {"type", kPaidInMoney}, {"rmb", row[1].asInt()}}));
     }
     return object({{"payrecords", records}});
 }
