@@ -93,6 +93,7 @@ private:
     void showAllIn(const PlayerModel& actor, int ratio);
     void showCompare(PlayerModel& actor, JsonView message);
     void showOwnCards(JsonView message);
+    void takeResults(JsonView message);
     void showWinCard();
     void showBalance();
     void changeCoinLayer(ChipZ z);

@@ -147,7 +147,7 @@ void Room::carAction(int position, int seat) {
 
 void Room::startCoin() {
     auto& rain = director().scene().add<CommonTip>({.z = kCoinRainZ});
-    rain.startCoin(kCoinRainSeconds);
+    rain.startShower(kCoinRainSeconds, {.purseY = 100, .purseZ = 3, .lowestLanding = 160, .starsInRow = 5});
     rain.run(act::delay(kCoinRainSeconds), act::remove());
     Sound::playGameEffect(Effect::Win);
 }

@@ -288,6 +288,17 @@ void Room::handler_server_game_end_bc(JsonView message) {
     actionBar_->setPropEnable(false);
     stopAllTimer();
 
+    takeResults(message);
+    syncPlayerInfo();
+
+    winSeat_ = message["win_seatid"].asInt();
+    winCards_ = readHoles(message);
+    chips_->sendWinBet(getPosBySeatid(winSeat_));
+    scheduleOnce(&Room::showWinCard, kWinCardDelay);
+    scheduleOnce(&Room::showBalance, kBalanceDelay);
+}
+
+void Room::takeResults(JsonView message) {
     results_.clear();
     for (JsonView entry : message["players"]) {
         PlayerModel* seated = model().seat(entry["seatid"].asInt());
@@ -306,13 +317,6 @@ void Room::handler_server_game_end_bc(JsonView message) {
         results_.push_back({player, win, win == 1 ? message["win_bet"].asInt() : player.bet,
                             entry["card_type"].asInt(), readHoles(entry)});
     }
-    syncPlayerInfo();
-
-    winSeat_ = message["win_seatid"].asInt();
-    winCards_ = readHoles(message);
-    chips_->sendWinBet(getPosBySeatid(winSeat_));
-    scheduleOnce(&Room::showWinCard, kWinCardDelay);
-    scheduleOnce(&Room::showBalance, kBalanceDelay);
 }
 
 void Room::showWinCard() {

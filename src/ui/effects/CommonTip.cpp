@@ -121,7 +121,9 @@ void CommonTip::dropCoin() {
 }
 
 void CommonTip::flashStar() {
-    const Point position{scattered(center().x, 60), Utils::random(120, 140)};
+    const Point position = flashes_ < shower_.starsInRow
+                               ? Point(center().x - 60 + 30 * flashes_, 135)
+                               : Point(scattered(center().x, 60), Utils::random(120, 140));
     add<Sprite>({.at = position, .tag = kFirstFlash + flashes_++, .z = 2}, "star2.png").run(twinkle(1, 2, 0));
     if (flashes_ >= kFlashes) unschedule(&CommonTip::flashStar);
 }

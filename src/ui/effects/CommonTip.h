@@ -16,6 +16,7 @@ public:
         float purseY;
         int purseZ;
         int lowestLanding;
+        int starsInRow = 0;  ///< so many of the stars stand side by side; the others are scattered
     };
 
     CommonTip();

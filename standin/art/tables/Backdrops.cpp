@@ -11,7 +11,7 @@ constexpr Tone kPodium{rgb(0xfff6cf), rgb(0xffdc85), rgb(0xe5a93d)};
 /// Stands on the bottom edge of the window, or 50 below it; the window shows its middle 1280 x 720.
 void drawCardTable(Canvas& c) {
     c.draw(background(kWine), c.box());
-    const Box rail = around({800, 572}, 1250, 590);
+    const Box rail = around({800, c.box().h - 388}, 1250, 590);
     const Box cloth = rail.inset(36);
     const auto oval = [](Box box) { return rounded(box, box.h * 0.47); };
     c.soft(oval(rail.inset(-8).moved(0, 20)), kBlack.alpha(0.8), 40);
@@ -86,7 +86,7 @@ const Table kBackdrops{
         {"bg.jpg", kScreen, background()},
         {"bg1.jpg", kScreen, drawHallBackground},
         {"common-bg.png", kScreen, drawPageBackground},
-        {"table.jpg", kScreen, drawCardTable},
+        {"table.jpg", {kScreen.w, kScreen.h + 50}, drawCardTable},
         {"header.png", {1600, 84}, bar()},
         {"loading-bg.png", {760, 52}, banner()},
         {"common-content-bg.png", {1220, 620}, panel()},

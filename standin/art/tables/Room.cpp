@@ -62,8 +62,8 @@ void drawSeatShadow(Canvas& c) {
 
 void drawTurnRing(Canvas& c) {
     const Shape ring = rounded(c.box().inset(9), 19);
-    c.soft(rounded(c.box().inset(4), 23) + rounded(c.box().inset(13), 15), kRed.dark, 3);
-    c.stroke(ring, vertical({rgb(0xffe14a), rgb(0xff9a1f)}), 8);
+    c.soft(rounded(c.box().inset(4), 23) + rounded(c.box().inset(13), 15), kBlue.dark, 3);
+    c.stroke(ring, vertical({rgb(0x5ff5ff), rgb(0x19b5ff)}), 8);
     c.stroke(ring, kWhite.alpha(0.7), 2);
 }
 
