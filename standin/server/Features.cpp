@@ -13,6 +13,7 @@
 #include "server/table/Tables.h"
 
 // banker/
+#include "server/banker/Room.h"
 
 // shop/
 #include "server/shop/Market.h"
@@ -42,6 +43,7 @@ void installFeatures(Context& context) {
     context.install<Tables>();
 
     // Banker games.
+    context.install<banker::BankerGames>();
 
     // Shop, safe box and market.
     context.install<Store>();

@@ -1,0 +1,78 @@
+/// The server of one banker game: rounds of betting and result, for as long as anyone is connected.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "server/banker/Bank.h"
+#include "server/banker/Rules.h"
+
+namespace standin::banker {
+
+class Room {
+public:
+    static constexpr std::chrono::seconds kBettingTime{25}, kResultTime{12};
+
+    Room(Context& context, const Rules& rules);
+
+private:
+    /// The values of "state" and of "err_code".
+    enum Phase { kSettled = 0, kBetting = 1 };
+    enum class Refusal { None, OverTheLimit, NoGold };
+
+    struct Result {
+        std::int64_t stake = 0;
+        std::int64_t gain = 0;
+    };
+    using Results = std::map<int, Result>;
+
+    void handle(Peer& peer, int cmd, JsonView message);
+    void takeBet(Peer& peer, JsonView message);
+    Refusal bet(int uid, int area, int count);
+    void sendState(Peer& peer, bool full) const;
+    void say(int uid, const std::string& text) const;
+
+    void enter(Phase phase, Duration length, Task next);
+    void startRound();
+    void endRound();
+    Result settle(int uid, const Counts& counts);
+    Json::Value summaryOf(const Results& results, std::int64_t bankersGain) const;
+
+    void gatherCrowd();
+    void letCrowdPlay();
+
+    Counts countsOf(int uid) const;
+    Json::Value phaseMessage(Cmd cmd) const;
+    /// The phase, the bets, and the draw once there is one.
+    Json::Value roundMessage(Cmd cmd, int uid) const;
+    Json::Value historyJson() const;
+    Json::Value withWallet(Json::Value message, int uid) const;
+
+    Context& context_;
+    const Rules& rules_;
+    Service& service_;
+    Bank bank_;
+
+    bool running_ = false;
+    Phase phase_ = kSettled;
+    Duration phaseEnd_{};
+    Counts totals_;
+    std::map<int, Counts> bets_;
+    Draw draw_;
+    std::deque<std::vector<int>> history_;  ///< the latest round first
+    std::vector<int> crowd_;                ///< the bots that bet in this round
+    Timer phaseTimer_, crowdTimer_;
+};
+
+/// The ten-thousand-player room, dragon-tiger and fish-prawn-crab.
+class BankerGames : public Feature {
+public:
+    explicit BankerGames(Context& context) {
+        for (const Rules& rules : allRules()) rooms_.emplace_back(context, rules);
+    }
+
+private:
+    std::deque<Room> rooms_;
+};
+
+}  // namespace standin::banker
