@@ -43,7 +43,7 @@ constexpr Area kSymbols[] = {
 
 }  // namespace
 
-constexpr BankerGame kWanren{
+constexpr BankerGame kWanrenGame{
     .title = "万人场",
     .roomName = "万人场",
     .settingPrefix = "wanren",
@@ -74,7 +74,7 @@ constexpr BankerGame kWanren{
     .rules = {},
 };
 
-constexpr BankerGame kLonghu{
+constexpr BankerGame kLonghuGame{
     .title = "龙虎斗",
     .roomName = "龙虎斗场",
     .settingPrefix = "longhudou",
@@ -110,7 +110,7 @@ constexpr BankerGame kLonghu{
         "5、玩家还可以携带足够的金币上庄，挑战群雄。",
 };
 
-constexpr BankerGame kYuxiaxie{
+constexpr BankerGame kYuxiaxieGame{
     .title = "鱼虾蟹",
     .roomName = "鱼虾蟹场",
     .settingPrefix = "yuxiaxie",

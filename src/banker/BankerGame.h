@@ -93,7 +93,7 @@ struct BankerGame {
 };
 
 /// The ten-thousand-player room, dragon-tiger and fish-prawn-crab.
-extern const BankerGame kWanren, kLonghu, kYuxiaxie;
+extern const BankerGame kWanrenGame, kLonghuGame, kYuxiaxieGame;
 
 /// The height at which the banker's seat, the countdown and their neighbours stand.
 inline constexpr float kSeatRowY = 580;

@@ -79,8 +79,8 @@ struct BankerLayerOf : BankerLayer {
     BankerLayerOf() : BankerLayer(Game) {}
 };
 
-using Wanren = BankerLayerOf<kWanren>;
-using Longhu = BankerLayerOf<kLonghu>;
-using Yuxiaxie = BankerLayerOf<kYuxiaxie>;
+using Wanren = BankerLayerOf<kWanrenGame>;
+using Longhu = BankerLayerOf<kLonghuGame>;
+using Yuxiaxie = BankerLayerOf<kYuxiaxieGame>;
 
 }  // namespace cardhall

@@ -45,8 +45,8 @@ struct BankerTimer : BankerLink, Singleton<BankerTimer<Game>> {
     BankerTimer() : BankerLink(Game) {}
 };
 
-using WanrenTimer = BankerTimer<kWanren>;
-using LonghuTimer = BankerTimer<kLonghu>;
-using YuxiaxieTimer = BankerTimer<kYuxiaxie>;
+using WanrenTimer = BankerTimer<kWanrenGame>;
+using LonghuTimer = BankerTimer<kLonghuGame>;
+using YuxiaxieTimer = BankerTimer<kYuxiaxieGame>;
 
 }  // namespace cardhall

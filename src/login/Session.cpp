@@ -1,5 +1,6 @@
 #include "login/Session.h"
 
+#include "banker/BankerLink.h"
 #include "core/GameModel.h"
 #include "core/Host.h"
 #include "core/Utils.h"
@@ -89,8 +90,11 @@ void startTimers() {
     LabaTimer::getInstance().startScheduler();
 
     HeartBeatTimer::getInstance().startScheduler();
-
+    WanrenTimer::getInstance().startScheduler();
     LoadAvatarTimer::getInstance().startScheduler();
+
+    LonghuTimer::getInstance().startScheduler();
+    YuxiaxieTimer::getInstance().startScheduler();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lobby/venues/Venue.h"
 
+#include "banker/BankerLayer.h"
 #include "lobby/venues/ClassVenue.h"
 #include "lobby/venues/VenueCards.h"
 #include "lobby/venues/YuleVenue.h"
@@ -37,7 +38,9 @@ void Venue::kxCallback(int tag) {
     switch (tag) {
     case kQuickStart: chooser_.goFitTable(); break;
     case kClassic: ClassVenue::startClassVenue(); break;
-
+    case kWanren: Wanren::scene(); break;
+    case kYuxiaxie: Yuxiaxie::scene(); break;
+    case kLonghu: Longhu::scene(); break;
     case kEntertainment: YuleVenue::startYuleVenue(); break;
     }
 }

@@ -63,6 +63,7 @@ const Table kFrames{
         {"update-tip.png", kTitle, title(), "版本更新"},
         {"exit-tip.png", kTitle, title(), "退出游戏"},
         {"notice-tip.png", kTitle, title(), "游戏公告"},
+        {"help-tip.png", kTitle, title(), "游戏规则"},
         {"share-tip.png", kTitle, title(), "分享有礼"},
         {"money-icon.png", {140, 140}, icon(), "", "coins"},
         {"quick-start", {180, 70}, button(), "快速开始"},

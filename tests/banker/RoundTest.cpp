@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "BankerTest.h"
+#include "banker/table/BankerChip.h"
+#include "core/Catalog.h"
+#include "core/Routes.h"
+#include "core/Utils.h"
+#include "lobby/Lobby.h"
+
+namespace cardhall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EachGameTest : public BankerTest, public testing::WithParamInterface<const BankerGame*> {
+protected:
+    EachGameTest() : BankerTest(*GetParam()) {}
+
+    /// From what the table shows, as the rules say.
+    int oddsOf(int area) const {
+        const bool won = room().wins[area] == 1;
+        if (&game == &kLonghuGame) return !won ? -1 : area == 1 ? 8 : 1;
+        if (game.hasDice()) return won ? static_cast<int>(std::ranges::count(room().player_holes[0], area + 1)) : -1;
+        return won ? room().type_ratios[area] : -room().type_ratios[area];
+    }
+
+    void expectDrawShown() {
+        const auto winners = std::count(room().wins.begin(), room().wins.end(), 1);
+        EXPECT_EQ(std::ssize(sprites("wanren-win.png")), winners);
+        EXPECT_EQ(std::ssize(sprites("wanren-fail.png")), game.areaCount() - winners);
+        EXPECT_FALSE(showsPicture("card_00.png"));
+        for (int hand = 0; hand < game.handCount(); ++hand) EXPECT_TRUE(showsPicture(cardPicture(game.cardsOf(hand)[0])));
+        if (!game.hasDice()) return;
+        for (const int die : room().player_holes[0]) EXPECT_TRUE(showsPicture(fmt::format("yuxiaxie-dice{:02}.png", die)));
+    }
+};
+
+TEST_P(EachGameTest, PlaysARoundByTaps) {
+    enterGame();
+    EXPECT_FALSE(showsText("准备中"));
+    const int last = game.areaCount() - 1;
+    bet(0);
+    press("wanren-chip-100000.png");
+    bet(last);
+    bet(last);
+    EXPECT_TRUE(showsText("20万"));
+    EXPECT_EQ(model().money, kGold - 220'000);
+    EXPECT_EQ(serverGold(), model().money);
+    wait(14);
+    shot(service() + "-betting.png");
+
+    awaitResult();
+    bet(0);
+    EXPECT_EQ(sentOf(BankerCmd::CLIENT_BET_REQ).size(), 3U) << "betting is closed";
+    wait(5.2f);
+    shot(service() + "-result.png");
+    expectDrawShown();
+
+    waitFor<BankerBalance>();
+    shot(service() + "-balance.png");
+    const int gain = 20'000 * oddsOf(0) + 200'000 * oddsOf(last);
+    EXPECT_EQ(model().money, kGold + gain);
+    EXPECT_EQ(serverGold(), model().money);
+    EXPECT_THAT(texts(), Contains(Utils::createFormatStringFloat(gain)));
+
+    awaitNextRound();
+    EXPECT_EQ(find<BankerBalance>(), nullptr);
+    EXPECT_FALSE(showsPicture("wanren-fail.png"));
+    EXPECT_THAT(find<BankerChip>()->children(), IsEmpty());
+}
+
+TEST_P(EachGameTest, ReturnFromTheBackgroundShowsTheSettledRoundAtOnce) {
+    enterGame();
+    bet(0);
+    background(room().after + 2.0f);
+    wait(1);
+    EXPECT_TRUE(room().isSettled());
+    EXPECT_NEAR(room().after, 9, 2);
+    EXPECT_EQ(room().my_counts[0], 1);
+    expectDrawShown();
+    EXPECT_EQ(model().money, serverGold());
+}
+
+INSTANTIATE_TEST_SUITE_P(Banker, EachGameTest, testing::Values(&kWanrenGame, &kLonghuGame, &kYuxiaxieGame),
+                         [](const auto& info) { return std::string(info.param->settingPrefix); });
+
+TEST_F(BankerTest, AResultReachesTheLobbyAsAToast) {
+    server().run([](standin::Context& context) { context.dealer.rig("longhudou", {0x0d, 0x01}); });
+    enterGame();
+    bet(0);
+    press("wanren-back01.png");
+    waitFor<Lobby>();
+    toasts().clear();
+    awaitResult();
+    wait(1);
+    EXPECT_THAT(toasts(), ElementsAre("恭喜您在龙虎斗场赢了，获得40000金币。"));
+    EXPECT_EQ(model().money, kGold + 20'000);
+}
+
+TEST_F(BankerTest, AsksAgainWhenTheFullStateIsLost) {
+    BankerLayer::scene(game);
+    step();
+    connection(game.connection).reset_response_queue();
+    receive(R"({"cmd": 4008, "win": 1, "money": 7})");
+    EXPECT_EQ(model().money, kGold) << "round messages wait for the full state";
+    EXPECT_TRUE(showsText("准备中"));
+    wait(5.5f);
+    EXPECT_FALSE(showsText("准备中"));
+}
+
+TEST_F(BankerTest, ARoundStartStopsThePendingResult) {
+    enterGame();
+    receive(R"({"cmd": 4008, "state": 0, "after": 1, "player_holes": [[13], [1]], "wins": [1, 0, 0]})");
+    receive(R"({"cmd": 4003, "state": 1, "after": 20})");
+    wait(7);
+    EXPECT_EQ(find<BankerBalance>(), nullptr);
+    EXPECT_FALSE(showsPicture("wanren-fail.png"));
+    EXPECT_EQ(sprites("card_00.png").size(), 2U);
+}
+
+TEST_F(BankerTest, ABetReplyThrowsTheOwnChipAndLaysOnlyTheOthers) {
+    enterGame();
+    receive(R"({"cmd": 4003, "state": 1, "after": 20})");
+    receive(R"({"cmd": 4004, "state": 1, "my_counts": [50, 0, 5], "total_counts": [52, 9, 3]})");
+    EXPECT_EQ(find<BankerChip>()->children().size(), 4U) << "two thrown, and 2 x 20,000 laid";
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"104", "18", "6", "100万", "10万"}));
+}
+
+struct WanrenTest : BankerTest {
+    WanrenTest() : BankerTest(kWanrenGame) {}
+};
+
+TEST_F(WanrenTest, SurvivesAbsurdCountsRatiosAndCards) {
+    enterGame();
+    receive(R"({"cmd": 4008, "state": 0, "total_counts": [2000000000, -2000000000], "my_counts": [2000000000],
+                "type_ratios": [77, -1], "player_holes": [[255, -3, 14]], "player_hole_types": [99],
+                "win": 2, "player_win": -2147483648, "last_wins": [[9], 3]})");
+    EXPECT_TRUE(showsText("4000000000"));
+    EXPECT_LE(std::ssize(find<BankerChip>()->children()), 2 * BankerChip::kMaxPile);
+    waitFor<BankerBalance>();  // a picture that does not exist would have failed the test by now
+}
+
+TEST(BankerChipTest, BreaksAnAmountIntoAPile) {
+    EXPECT_THAT(BankerChip::pileOf(19'999), IsEmpty());
+    EXPECT_THAT(BankerChip::pileOf(30'000), ElementsAre(20'000));
+    EXPECT_THAT(BankerChip::pileOf(1'340'000), ElementsAre(500'000, 500'000, 200'000, 100'000, 20'000, 20'000));
+    EXPECT_EQ(BankerChip::pictureOf(200'000), "wanren-chip-20000.png");
+}
+
+}  // namespace
+}  // namespace cardhall
