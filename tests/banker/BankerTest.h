@@ -3,6 +3,7 @@
 
 #include "banker/BankerLayer.h"
 #include "banker/panels/BankerBalance.h"
+#include "banker/table/BankerChip.h"
 #include "support/GameTest.h"
 
 namespace cardhall {
@@ -25,8 +26,10 @@ protected:
         BankerLayer::scene(game);
         step();
         waitUntil([this] { return room().infoReady; });
-        wait(0.3f);
+        wait(0.4f);
     }
+    /// The strip's chip lies beneath those on the table.
+    void chooseChip(int gold) { tap(*sprites(BankerChip::pictureOf(gold)).front()); }
     void bet(int area) {
         tap(game.areaCenter(area));
         wait(0.4f);

@@ -5,8 +5,8 @@
 #include "banker/panels/BankerHelp.h"
 #include "banker/panels/BankerList.h"
 #include "core/Catalog.h"
-#include "core/Routes.h"
 #include "lobby/Lobby.h"
+#include "net/HttpAgent.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/shapes/BubbleList.h"
 
@@ -58,21 +58,20 @@ TEST_F(BankerTest, APlayerTakesAndLeavesTheBank) {
     waitFor<Lobby>(1);
 }
 
-TEST_F(BankerTest, APlayerBankersAvatarOpensTheCard) {
-    int opened = 0;
-    routes().showPlayerCard = [&opened] { ++opened; };
+TEST_F(BankerTest, OnlyAPlayerBankersAvatarAsksForTheCard) {
+    const auto isAsked = [] { return api().slot(Api::PlayerInfo).status != HttpStatus::Pending; };
     enterGame();
     const Point avatar{game.seatX - 65, kSeatRowY};
     tap(avatar);
     wait(0.3f);
-    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(isAsked());
     EXPECT_TRUE(showsText("88888888"));
 
     receive(R"({"cmd": 4017, "uid": 10001, "name": "阿庄", "money": 12345, "cur_round": 3})");
     EXPECT_THAT(texts(), testing::IsSupersetOf({"阿庄", "1.2万", "3"}));
     tap(avatar);
     wait(0.3f);
-    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(isAsked());
 }
 
 TEST_F(BankerTest, TheWalletIsAskedForAfterAPurchaseThatOutlivedTheQueue) {
@@ -101,7 +100,7 @@ TEST_F(BankerTest, ABetNeedsTheMinimumOfGold) {
     EXPECT_THAT(sentOf(BankerCmd::CLIENT_BET_REQ), IsEmpty());
 
     give(Item::Gold, 35'000);
-    press("wanren-chip-100000.png");
+    chooseChip(100'000);
     bet(0);
     EXPECT_EQ(lastToast(), "金币不足，请充值。");
 }

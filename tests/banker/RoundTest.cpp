@@ -3,7 +3,6 @@
 #include "BankerTest.h"
 #include "banker/table/BankerChip.h"
 #include "core/Catalog.h"
-#include "core/Routes.h"
 #include "core/Utils.h"
 #include "lobby/Lobby.h"
 
@@ -42,7 +41,7 @@ TEST_P(EachGameTest, PlaysARoundByTaps) {
     EXPECT_FALSE(showsText("准备中"));
     const int last = game.areaCount() - 1;
     bet(0);
-    press("wanren-chip-100000.png");
+    chooseChip(100'000);
     bet(last);
     bet(last);
     EXPECT_TRUE(showsText("20万"));

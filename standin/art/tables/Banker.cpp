@@ -58,6 +58,12 @@ void drawBetFrame(Canvas& c) {
     c.stroke(rim, kGold.light, 6);
 }
 
+void drawArrow(Canvas& c) {
+    const Shape arrow = path("M32 6 L68 6 L68 48 L94 48 L50 94 L6 48 L32 48 Z", c.box());
+    c.fill(arrow, kGreen.shaded());
+    c.stroke(arrow, kWhite, 2.5);
+}
+
 void drawTray(Canvas& c) {
     const Shape tray = rounded(c.box().inset(1.5), 14);
     c.fill(tray, vertical({kWine.base.alpha(0.96), kWine.dark.alpha(0.96)}));
@@ -97,8 +103,8 @@ Style history(std::vector<const char*> names, double firstCell, double step) {
 
 Style mark(Tone tone) {
     return [=](Canvas& c) {
-        c.fill(ellipse(c.box().inset(1)), tone.shaded());
-        c.text(c.subject.caption, c.box().inset(4), flatInk(kWhite));
+        c.fill(ellipse(c.box()), tone.shaded());
+        c.text(c.subject.caption, c.box().inset(4.5), flatInk(kWhite));
     };
 }
 
@@ -140,6 +146,7 @@ void drawQueuePanel(Canvas& c) {
     const Box box = c.box();
     c.draw(panel(56), box);
     c.draw(title(), {60, 8, box.w - 120, 44}, "上庄列表");
+    c.fill(rounded({9, 60, box.w - 18, box.h - 130}, 6), kWine.base);
     c.fill(rounded({10, box.h - 86, box.w - 20, 78}, 10), vertical({kCream.light, kCream.base}));
     c.text("上庄所需金币", {22, box.h - 74, 140, 28}, kBrownInk);
     c.text("低于此数下庄", {22, box.h - 40, 140, 28}, kBrownInk);
@@ -190,9 +197,9 @@ const Table kFrames{
         {"longhu-bet", kDuel, Style(drawBetFrame).frames(1, 3)},
         {"yuxiaxie-bet", kSymbol, Style(drawBetFrame).frames(1, 2)},
         {"wanren-chip-bg.png", {170, 40}, plate(0.6)},
-        {"wanren-arrow.png", {40, 40}, icon(), "", "down"},
+        {"wanren-arrow.png", {44, 48}, drawArrow},
         {"wanren-win.png", {68, 68}, medal(kRed), "", "赢"},
-        {"wanren-fail.png", {56, 56}, mark(kSlate), "输"},
+        {"wanren-fail.png", {60, 60}, medal(kSlate), "", "输"},
 
         {"wanren-chip-20000.png", kChip, chip(kGreen), "2万"},
         {"wanren-chip-100000.png", kChip, chip(kBlue), "10万"},

@@ -99,7 +99,10 @@ void Room::sendState(Peer& peer, bool full) const {
     state["flag"] = full ? 1 : 0;
     if (full) state["last_wins"] = historyJson();
     peer.send(state);
-    if (full) peer.send(bank_.holderMessage(kBankerInfo));
+    if (!full) return;
+    peer.send(bank_.holderMessage(kBankerInfo));
+    // The client has just dropped what was queued, and a result with its new wallet may have been there.
+    peer.send(withWallet(object({{"cmd", kOwnWallet}}), peer.uid()));
 }
 
 void Room::say(int uid, const std::string& text) const {
@@ -174,7 +177,8 @@ Json::Value Room::summaryOf(const Results& results, std::int64_t bankersGain) co
                                   {"banker_name", bank_.holderName()},
                                   {"banker_win", amount(bankersGain)},
                                   {"banker_win_status", bankersGain >= 0 ? 1 : 0},
-                                  {"last_wins", historyJson()}});
+                                  {"big_win_name", "无"},
+{"last_wins", historyJson()}});
     if (results.empty()) return summary;
     const auto [loser, winner] =
         std::ranges::minmax_element(results, {}, [](const auto& entry) { return entry.second.gain; });
