@@ -1,4 +1,5 @@
-/// The fullest table, the ten-thousand-player room at its limit of chips, costs at most 2 ms a frame outside GL.
+/// The fullest table, the ten-thousand-player room at its limit of chips, costs at most 2 ms a frame outside
+/// GL.
 #include "FrameCost.h"
 #include "banker/BankerLayer.h"
 #include "ui/Style.h"

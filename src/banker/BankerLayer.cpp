@@ -61,6 +61,15 @@ constexpr struct {
 constexpr float kFlagInterval = 0.3f;
 constexpr float kResultWindowAt = 6;
 
+/// The red packets on offer are those of the place where the player is.
+void reportLocation(int location) {
+    constexpr int CLIENT_GET_RED_PACKETS_INFO_REQ = 1007;
+    model().redSendList.clear();
+    model().locationCode = location;
+    connection(Connection::RedPacket)
+        .send(JPacket(CLIENT_GET_RED_PACKETS_INFO_REQ).set("pos", location).set("tid", model().tid));
+}
+
 /// Gives the game the same place in its own scene as it has in the TV panel.
 class FullScreen : public Node {
 public:
@@ -87,6 +96,7 @@ BankerLayer* BankerLayer::find(const BankerGame& game) {
 
 BankerLayer::BankerLayer(const BankerGame& game) : game_(game), room_(game.state()), embedded_(room_.inTV) {
     host().getWhichScene(game.title);
+    reportLocation(game.location);
     pictures().loadSheet("MyRes/Wanren/wanren.plist");
     listenForKeys();
 
@@ -170,7 +180,8 @@ void BankerLayer::addRedPackets() {
     };
     addButton(*this, place(1160, kRedPackets), "lobby-red", pressed, {142, 149});
     addButton(*this, place(1190, kNewPacket), "lobby-red01.png", pressed, {142, 149});
-    add<Sprite>(place(1190, kNewPacketSign), "lobby-red01.png")
+    add<Sprite>({.at = relative(1190, game_.redPacketY), .anchor = kLeft, .tag = kNewPacketSign},
+                "lobby-red01.png")
         .run(act::forever(Utils::makeAnimateCache("lobby-red%02d.png", {1, 2}, 0.6f)));
 }
 

@@ -129,7 +129,8 @@ TEST_F(BankerTest, ChatGoesThroughTheServerToThePanelAndTheTable) {
 
     press("wanren-chat01.png");
     for (int line = 0; line < 8; ++line) {
-        receive(fmt::format(R"({{"cmd": 4011, "uid": 10002, "name": "路人", "vlevel": 99, "content": "第{}句"}})", line));
+        receive(fmt::format(
+            R"({{"cmd": 4011, "uid": 10002, "name": "路人", "vlevel": 99, "content": "第{}句"}})", line));
     }
     EXPECT_THAT(texts(), Contains("第7句"));
     EXPECT_THAT(texts(), testing::Not(Contains("第0句"))) << "scrolled out of view";
@@ -158,7 +159,10 @@ TEST_F(BankerTest, AnEmbeddedGameTakesBetsAndPassesTheBackKeyOn) {
     const KeyCounter& table = director().show<KeyCounter>();
     step();
     room().inTV = true;
-    auto& clip = director().scene().add<Node>({.tag = BankerLayer::kTvPanelTag}).add<Layer>({.tag = BankerLayer::kClipTag});
+    auto& clip = director()
+                     .scene()
+                     .add<Node>({.tag = BankerLayer::kTvPanelTag})
+                     .add<Layer>({.tag = BankerLayer::kClipTag});
     auto& layer = clip.add<Longhu>({.tag = game.layerTag});
     layer.setScale(0.7f, 0.74f);
     wait(0.6f);

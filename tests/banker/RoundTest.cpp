@@ -21,7 +21,8 @@ protected:
     int oddsOf(int area) const {
         const bool won = room().wins[area] == 1;
         if (&game == &kLonghuGame) return !won ? -1 : area == 1 ? 8 : 1;
-        if (game.hasDice()) return won ? static_cast<int>(std::ranges::count(room().player_holes[0], area + 1)) : -1;
+        if (game.hasDice())
+            return won ? static_cast<int>(std::ranges::count(room().player_holes[0], area + 1)) : -1;
         return won ? room().type_ratios[area] : -room().type_ratios[area];
     }
 
@@ -30,9 +31,11 @@ protected:
         EXPECT_EQ(std::ssize(sprites("wanren-win.png")), winners);
         EXPECT_EQ(std::ssize(sprites("wanren-fail.png")), game.areaCount() - winners);
         EXPECT_FALSE(showsPicture("card_00.png"));
-        for (int hand = 0; hand < game.handCount(); ++hand) EXPECT_TRUE(showsPicture(cardPicture(game.cardsOf(hand)[0])));
+        for (int hand = 0; hand < game.handCount(); ++hand)
+            EXPECT_TRUE(showsPicture(cardPicture(game.cardsOf(hand)[0])));
         if (!game.hasDice()) return;
-        for (const int die : room().player_holes[0]) EXPECT_TRUE(showsPicture(fmt::format("yuxiaxie-dice{:02}.png", die)));
+        for (const int die : room().player_holes[0])
+            EXPECT_TRUE(showsPicture(fmt::format("yuxiaxie-dice{:02}.png", die)));
     }
 };
 
@@ -144,7 +147,8 @@ TEST_F(WanrenTest, SurvivesAbsurdCountsRatiosAndCards) {
 TEST(BankerChipTest, BreaksAnAmountIntoAPile) {
     EXPECT_THAT(BankerChip::pileOf(19'999), IsEmpty());
     EXPECT_THAT(BankerChip::pileOf(30'000), ElementsAre(20'000));
-    EXPECT_THAT(BankerChip::pileOf(1'340'000), ElementsAre(500'000, 500'000, 200'000, 100'000, 20'000, 20'000));
+    EXPECT_THAT(BankerChip::pileOf(1'340'000),
+                ElementsAre(500'000, 500'000, 200'000, 100'000, 20'000, 20'000));
     EXPECT_EQ(BankerChip::pictureOf(200'000), "wanren-chip-20000.png");
 }
 

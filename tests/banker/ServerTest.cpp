@@ -16,8 +16,10 @@ TEST(BankerRulesTest, PayAsTheRulesOnScreenSay) {
     EXPECT_THAT(fishPrawnCrabDraw({1, 1, 1}).odds, ElementsAre(3, -1, -1, -1, -1, -1));
 
     const Hand straight{0x04, 0x15, 0x26};
-    const Hand trips{0x09, 0x19, 0x29}, flush{0x32, 0x38, 0x3c}, sameStraight{0x14, 0x25, 0x06}, pair{0x01, 0x11, 0x0a};
-    EXPECT_THAT(tenThousandDraw(straight, {trips, flush, sameStraight, pair}).odds, ElementsAre(5, 3, -2, -2));
+    const Hand trips{0x09, 0x19, 0x29}, flush{0x32, 0x38, 0x3c}, sameStraight{0x14, 0x25, 0x06},
+        pair{0x01, 0x11, 0x0a};
+    EXPECT_THAT(tenThousandDraw(straight, {trips, flush, sameStraight, pair}).odds,
+                ElementsAre(5, 3, -2, -2));
 }
 
 TEST(BankerRulesTest, NoDrawCostsMoreThanTheLiability) {
@@ -26,7 +28,8 @@ TEST(BankerRulesTest, NoDrawCostsMoreThanTheLiability) {
         for (int round = 0; round < 5000; ++round) {
             Counts totals(rules.areas());
             for (int& count : totals) count = random.between(0, 1) * random.between(1, 9);
-            ASSERT_LE(gainOf(totals, rules.draw(Deck(random), random)), rules.liability(totals)) << rules.name;
+            ASSERT_LE(gainOf(totals, rules.draw(Deck(random), random)), rules.liability(totals))
+                << rules.name;
         }
     }
 }

@@ -15,8 +15,8 @@ constexpr struct {
     const char *name, *caption, *pictogram;
     Tone tone;
 } kSymbols[] = {
-    {"hulu", "葫芦", "gourd", kBlue}, {"ji", "鸡", "🐓", kWine},   {"tongqian", "铜钱", "coin", kTeal},
-    {"xia", "虾", "🦐", kTeal},       {"yu", "鱼", "🐟", kWine}, {"xie", "蟹", "🦀", kBlue},
+    {"hulu", "葫芦", "gourd", kBlue}, {"ji", "鸡", "🐓", kWine}, {"tongqian", "铜钱", "coin", kTeal},
+    {"xia", "虾", "🦐", kTeal},     {"yu", "鱼", "🐟", kWine}, {"xie", "蟹", "🦀", kBlue},
 };
 
 void drawGourd(Canvas& c, Box box) {
@@ -44,12 +44,16 @@ Style cloth(Tone tone, const char* odds = "") {
         const Point middle = box.at(0.5, box.h > 200 ? 0.52 : 0.57);
         const bool paired = !c.subject.pictogram.empty();
         if (paired) drawSymbol(c, around({middle.x - 68, middle.y}, side));
-        c.faded(0.85, [&] { c.text(c.subject.caption, around({middle.x + (paired ? 68 : 0), middle.y}, paired ? 96 : side, side), kTitleInk); });
+        c.faded(0.85, [&] {
+            c.text(c.subject.caption,
+                   around({middle.x + (paired ? 68 : 0), middle.y}, paired ? 96 : side, side), kTitleInk);
+        });
         c.text(odds, around(box.at(0.5, 0.79), 120, 26), flatInk(kGold.light.alpha(0.8)));
     };
 }
 
-/// It lies over the chips, so it is no more than a rim: lit while pressed, and a veil while betting is closed.
+/// It lies over the chips, so it is no more than a rim: lit while pressed, and a veil while betting is
+/// closed.
 void drawBetFrame(Canvas& c) {
     const Shape rim = rounded(c.box().inset(3), 15);
     if (c.subject.number == 1) return c.stroke(rim, kGold.light.alpha(0.5), 2);
@@ -172,11 +176,14 @@ std::vector<Row> numbered() {
     std::vector<Row> rows;
     int face = 1;
     for (const auto& symbol : kSymbols) {
-        rows.push_back({fmt::format("yuxiaxie-{}.png", symbol.name), kSymbol, cloth(symbol.tone), symbol.caption, symbol.pictogram});
-        rows.push_back({fmt::format("yuxiaxie-dice{:02}.png", face++), {52, 52}, drawDie, "", symbol.pictogram});
+        rows.push_back({fmt::format("yuxiaxie-{}.png", symbol.name), kSymbol, cloth(symbol.tone),
+                        symbol.caption, symbol.pictogram});
+        rows.push_back(
+            {fmt::format("yuxiaxie-dice{:02}.png", face++), {52, 52}, drawDie, "", symbol.pictogram});
     }
     for (int ratio = 1; ratio <= 10; ++ratio) {
-        rows.push_back({fmt::format("wanren-x{}.png", ratio), {44, 26}, badge(kOrange), fmt::format("×{}", ratio)});
+        rows.push_back(
+            {fmt::format("wanren-x{}.png", ratio), {44, 26}, badge(kOrange), fmt::format("×{}", ratio)});
     }
     return rows;
 }

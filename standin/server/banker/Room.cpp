@@ -178,7 +178,7 @@ Json::Value Room::summaryOf(const Results& results, std::int64_t bankersGain) co
                                   {"banker_win", amount(bankersGain)},
                                   {"banker_win_status", bankersGain >= 0 ? 1 : 0},
                                   {"big_win_name", "无"},
-{"last_wins", historyJson()}});
+                                  {"last_wins", historyJson()}});
     if (results.empty()) return summary;
     const auto [loser, winner] =
         std::ranges::minmax_element(results, {}, [](const auto& entry) { return entry.second.gain; });
