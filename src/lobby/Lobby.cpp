@@ -91,6 +91,7 @@ void enterLobbyState() {
 }  // namespace
 
 Lobby::Lobby() : effects_(director().scene().add<CommonTip>({.z = 10000})) {
+    logInfo("Lobby: entered");
     enterLobbyState();
     for (const char* sheet : {"Lobby/lobby", "Lobby/lobby-csy", "Red/red", "ChatFace/chatFace"}) {
         pictures().loadSheet(fmt::format("MyRes/{}.plist", sheet));

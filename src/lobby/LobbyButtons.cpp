@@ -93,12 +93,15 @@ bool Lobby::onBackKey() {
          {QuickBuy::kStyle, WeixinShare::kStyle, Setting::kStyle, YuleVenue::kStyle, ClassVenue::kStyle}) {
         if (Popup::dismiss(popup.tag)) return true;
     }
+    logInfo("Lobby: asking to exit");
     const Selector quitCallback(this, [](int answer) {
+        logInfo("Lobby: exit [{}]", answer);
         if (answer == 1) director().end();
     });
-    AlertDialog::startAlertDialog(AlertDialog::Mode::Exit, quitCallback)
-        .setTitleContent1Content2("退出游戏", "世界那么大，可以去看看。游戏那么好玩，真的要退出吗？",
-                                  "温馨提示：明天记得来领奖哟！惊喜等你来拿！");
+    auto& question = AlertDialog::startAlertDialog(AlertDialog::Mode::Exit, quitCallback);
+    question.setTitleContent1Content2("退出游戏", "世界那么大，可以去看看。游戏那么好玩，真的要退出吗？",
+                                      "温馨提示：明天记得来领奖哟！惊喜等你来拿！");
+    question.setZ(2000);  // it takes the touches, so it must not hide behind the announcements or an activity
     return true;
 }
 

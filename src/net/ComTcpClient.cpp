@@ -83,6 +83,9 @@ std::optional<TcpResponse> ComTcpClient::get() {
     if (responseQueue_.empty()) return std::nullopt;
     TcpResponse oldest = std::move(responseQueue_.front());
     responseQueue_.pop_front();
+    if (receiveObserver_ && oldest.kind == TcpResponse::RECV_DATA_RES) {
+        receiveObserver_(unscrambled(oldest.text).value_or(Json::Value()));
+    }
     return oldest;
 }
 

@@ -93,6 +93,8 @@ public:
     Traffic traffic() const;
     /// Shows `observer` every message at the moment it is handed over for sending.
     void observeSent(std::function<void(JsonView)> observer) { observer_ = std::move(observer); }
+    /// The same for those that get() hands out.
+    void observeReceived(std::function<void(JsonView)> observer) { receiveObserver_ = std::move(observer); }
 
 private:
     using Lock = std::unique_lock<std::mutex>;
@@ -110,7 +112,7 @@ private:
     void responseThread(const std::stop_token& stop);
 
     const int id_;
-    std::function<void(JsonView)> observer_;
+    std::function<void(JsonView)> observer_, receiveObserver_;
 
     mutable std::mutex mutex_;  ///< guards the members from here to the threads
     std::string host_;

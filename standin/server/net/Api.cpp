@@ -77,7 +77,8 @@ HttpResponse Api::serve(const HttpRequest& request) {
 HttpResponse Api::serveAction(const HttpRequest& request) {
     const auto found = actions_.find(request.field("action"));
     if (found == actions_.end()) return compressed(envelope(refuse(ret::kUnknownAction, "暂不支持此功能")));
-    const Json::Value answer = envelope(perform(found->second, request));
+    Json::Value answer = envelope(perform(found->second, request));
+    if (tamper) tamper(found->first, answer);
     return found->second.access == Access::Upload ? plain(answer) : compressed(answer);
 }
 

@@ -74,6 +74,9 @@ public:
 
     HttpResponse serve(const HttpRequest& request);
 
+    /// For tests: changes the answer of an action that has been performed.
+    std::function<void(const std::string& action, Json::Value& answer)> tamper;
+
     static HttpResponse compressed(const Json::Value& answer);
     static HttpResponse plain(const Json::Value& answer);
 

@@ -13,7 +13,7 @@ Duration dealingTime(std::size_t players) {
 
 /// The seats in playing order, from one of them round the table.
 std::vector<int> startingAt(std::vector<int> seats, int first) {
-    std::ranges::rotate(seats, std::ranges::lower_bound(seats, first));
+    std::rotate(seats.begin(), std::ranges::lower_bound(seats, first), seats.end());
     return seats;
 }
 
