@@ -93,7 +93,6 @@ bool Lobby::onBackKey() {
          {QuickBuy::kStyle, WeixinShare::kStyle, Setting::kStyle, YuleVenue::kStyle, ClassVenue::kStyle}) {
         if (Popup::dismiss(popup.tag)) return true;
     }
-    logInfo("Lobby: asking to exit");
     const Selector quitCallback(this, [](int answer) {
         logInfo("Lobby: exit [{}]", answer);
         if (answer == 1) director().end();

@@ -1,5 +1,5 @@
-/// libFuzzer's way in: each input steers the garbling of one message to a game that keeps running, and now and
-/// then the monkey's next act. See docs/testing.md.
+/// libFuzzer's way in: each input steers the garbling of one message to a game that keeps running, and now
+/// and then the monkey's next act. See docs/testing.md.
 
 #include "support/Monkey.h"
 

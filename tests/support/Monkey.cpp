@@ -12,14 +12,14 @@
 namespace support {
 namespace {
 
-constexpr const char* kTexts[] = {"",     "1",      "20",     "500",        "10001", "20000",        "429497",
-                                  "-1",   "100001", "你好😀", "4294967306", "%s%n{}", "a&b=c #'\"\\", "abcdef"};
+constexpr const char* kTexts[] = {"",   "1",      "20",    "500",        "10001",  "20000",        "429497",
+                                  "-1", "100001", "你好😀", "4294967306", "%s%n{}", "a&b=c #'\"\\", "abcdef"};
 constexpr int kNumbers[] = {0, 1, 2, 3, 4, 5, 9, 16, 100, 0x3e, 0xff, 100001, -1, -7, INT_MAX, INT_MIN};
 constexpr float kWaits[] = {0, 0, 0.1f, 0.1f, 0.4f, 0.4f, 0.4f, 1.5f};
 constexpr float kAbsences[] = {1, 5, 12, 12, 40, 310};
 
 const std::map<Connection, std::string> kServices{
-    {Connection::Broadcast, "buzz"},    {Connection::Caipiao, "caipiao"}, {Connection::Wanren, "wanren"},
+    {Connection::Broadcast, "buzz"},    {Connection::Caipiao, "caipiao"},  {Connection::Wanren, "wanren"},
     {Connection::FriendChat, "chat"},   {Connection::Longhu, "longhudou"}, {Connection::Yuxiaxie, "yuxiaxie"},
     {Connection::RedPacket, "hongbao"},
 };
@@ -43,7 +43,8 @@ void garble(Json::Value& message, Whims& whims) {
         case 2: value = whims.below(2) ? Json::Value(1e18) : Json::Value(std::string(600, '\xe5')); break;
         case 3: {
             const Json::Value element = value.isArray() && !value.empty() ? value[0] : value;
-            if (standin::compactJson(element).size() < 1000) value = standin::arrayOf(std::vector(whims.below(12), element));
+            if (standin::compactJson(element).size() < 1000)
+                value = standin::arrayOf(std::vector(whims.below(12), element));
             break;
         }
         default: value = whims.pick(kNumbers);
@@ -120,12 +121,15 @@ void Monkey::tryAWayOut() {
     std::vector<Node*> exits = controls();
     std::erase_if(exits, [](Node* node) {
         const auto* sprite = dynamic_cast<Sprite*>(node);
-        const auto shows = [&](const char* word) { return sprite->picture().find(word) != std::string::npos; };
+        const auto shows = [&](const char* word) {
+            return sprite->picture().find(word) != std::string::npos;
+        };
         return !sprite || !(shows("close") || shows("back") || shows("cancel"));
     });
     const std::size_t whim = whims.below(6);
     if (whim == 0) return find<Lobby>() && whims.below(3) > 0 ? step() : back();
-    if (whim == 1 || exits.empty()) return tap({whims.below(2) ? 2 : windowSize().width - 2, windowSize().height - 2});
+    if (whim == 1 || exits.empty())
+        return tap({whims.below(2) ? 2 : windowSize().width - 2, windowSize().height - 2});
     tap(*(whim == 2 ? exits.back() : whims.pick(exits)));
 }
 
@@ -134,7 +138,8 @@ void Monkey::returnToLobby() {
         if (director().hasEnded()) return start();
         if (tries == 400) {
             shot("stuck.png");
-            throw std::runtime_error(fmt::format("no way back to the lobby from: {}", fmt::join(texts(), " | ")));
+            throw std::runtime_error(
+                fmt::format("no way back to the lobby from: {}", fmt::join(texts(), " | ")));
         }
         tryAWayOut();
         wait(0.4f);
@@ -153,7 +158,8 @@ void Monkey::listen() {
         });
     }
     // The server's thread has whims of its own.
-    const auto tamper = [own = Whims(whims.below(1 << 30))](const std::string& action, Json::Value& answer) mutable {
+    const auto tamper = [own = Whims(whims.below(1 << 30))](const std::string& action,
+                                                            Json::Value& answer) mutable {
         const bool startsTheGame = action == "Update" || action == "Login" || action == "GameConf";
         if (!startsTheGame && own.below(3) == 0) garble(answer, own);
     };
@@ -168,7 +174,9 @@ void Monkey::sendGarbled() {
     message["garbled"] = true;
     const bool toTable = source.first == Connection::Table;
     if (toTable && !model().inRoom) return;
-    push(toTable ? standin::Context::tableServiceName(std::clamp(model().venueIndex, 0, 4)) : kServices.at(source.first), message);
+    push(toTable ? standin::Context::tableServiceName(std::clamp(model().venueIndex, 0, 4))
+                 : kServices.at(source.first),
+         message);
     director().advance(0.3f);
 }
 

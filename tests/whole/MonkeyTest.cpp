@@ -20,7 +20,9 @@ TEST_F(MonkeyTest, EveryScreenCanBeLeftAndAtRestTheWalletIsTheServers) {
         SCOPED_TRACE(fmt::format("after {} acts", acts));
         for (int i = 0; i < kActsBetweenRests; ++i) act();
         returnToLobby();
-        waitUntil([this] { return model().money == owned(Item::Gold) && model().rmb == owned(Item::Diamonds); }, 25);
+        waitUntil(
+            [this] { return model().money == owned(Item::Gold) && model().rmb == owned(Item::Diamonds); },
+            25);
     }
 }
 
