@@ -167,7 +167,7 @@ void Market::restock() {
         const int gold = amounts[stocked % amounts.size()].asInt();
         const int least = std::max(leastPrice(gold).value_or(0), 1);
         const int price = context_.random.between(least, least * rule("fair_percent") / 100);
-        const std::optional<int> bot = context_.bots.hire(0);
+        const std::optional<int> bot = context_.bots.hire(context_.setting("bourse_base_money").asInt());
         if (!bot) return;
         context_.wallets.award(*bot, Item::Gold, std::int64_t{gold} + feeFor(gold));
         putOnSale(*bot, gold, price);

@@ -1,0 +1,172 @@
+#include "shop/ShopFixture.h"
+#include "shop/market/BusinessScene.h"
+#include "shop/market/BusinessSell.h"
+#include "shop/market/BusinessSellNumber.h"
+
+namespace support {
+namespace {
+
+constexpr const char* kBuy = "business-buy01.png";
+constexpr const char* kQuantity = "business-sell-show-number.png";
+
+class MarketTest : public ShopFixture {
+protected:
+    void open() {
+        tap(*find<Lobby>()->child(Lobby::Tag::Market));
+        slide();
+    }
+    void withoutBotLots() {
+        server().run([](standin::Context& context) { context.config["stand_in"]["market"]["bot_lots"] = 0; });
+    }
+    void sell(std::string_view price) {
+        fill(0, price);
+        act("business-sell-sell01.png");
+    }
+    /// The sellers' names from the top, for lots named by one letter.
+    std::string order() {
+        std::string names;
+        for (const std::string& text : texts()) {
+            if (text == "A" || text == "B" || text == "C") names += text;
+        }
+        return names;
+    }
+};
+
+TEST_F(MarketTest, ALotIsSoldBoughtAndTakenBackWithOnlyTheFeeLost) {
+    withoutBotLots();
+    becomeVip(1);
+    give(Item::Gold, 1'000'000);
+    const int seller = model().uid;
+    open();
+    EXPECT_TRUE(showsText("金币市场为空"));
+    EXPECT_FALSE(showsText("数量"));
+
+    act("business-sell01.png");
+    act("business-sell-sell01.png");
+    EXPECT_EQ(lastToast(), "出售100000金币成功，售价8钻石");
+    EXPECT_TRUE(showsText("10万"));
+    EXPECT_FALSE(showsPicture(kBuy));
+
+    act("business-sell01.png");
+    shot("market-sell.png");
+    act(kQuantity, 0);
+    shot("market-quantity.png");
+    act("business-sell-select01.png", 1);
+    EXPECT_TRUE(showsText("成功出售系统将收取5%的金币(售价最低40钻石)"));
+    sell("90");
+    EXPECT_EQ(owned(Item::Gold), 370'000);
+
+    signInOn(2);
+    give(Item::Gold, 0);
+    give(Item::Diamonds, 8);
+    open();
+    act(kBuy, 1);
+    confirm();
+    EXPECT_EQ(lastToast(), "购买错误");
+    act(kBuy, 0);
+    confirm();
+    EXPECT_EQ(lastToast(), "成功购买100000金币");
+    EXPECT_EQ(model().rmb, 0);
+    EXPECT_TRUE(showsText("10.0万"));
+    EXPECT_EQ(ownedBy(seller, Item::Diamonds), 28);
+
+    signInOn(1);
+    open();
+    act("business-myshop01.png");
+    shot("market-own.png");
+    EXPECT_TRUE(showsText("已出售"));
+    act("business-callback01.png");
+    EXPECT_EQ(lastToast(), "回收金币成功，回收525000金币");
+    EXPECT_EQ(model().money, 895'000);
+    EXPECT_FALSE(showsPicture("business-callback01.png"));
+}
+
+TEST_F(MarketTest, TheListLiesBetweenTheTabsAndTheWallet) {
+    open();
+    shot("market.png");
+    const Rect list = find<ScrollView>()->worldBox();
+    EXPECT_GT(list.y, sprites("business-sell01.png").at(0)->worldBox().top());
+    EXPECT_LT(list.top(), sprites("business-myshop01.png").at(0)->worldBox().y);
+    act(kBuy, 0);
+    shot("market-buy.png");
+}
+
+TEST_F(MarketTest, ASortedRowBuysItsOwnLotEvenAfterARefusedRefresh) {
+    answer("BourseList", R"({"bourselist": [{"id": 1, "name": "A", "money": 3, "rmb": 2},
+        {"id": 2, "name": "B", "money": 1, "rmb": 3}, {"id": 3, "name": "C", "money": 2, "rmb": 1}]})");
+    open();
+    for (const auto& [heading, names] : {std::pair{"数量", "BCA"}, {"卖家", "BCA"}, {"比例", "ABC"}, {"售价", "CAB"}}) {
+        pressText(heading);
+        EXPECT_EQ(order(), names) << heading;
+    }
+    refuse("BourseList");
+    act("business-refresh01.png");
+    EXPECT_EQ(lastToast(), "查询列表错误");
+    act(kBuy, 0);
+    confirm();
+    EXPECT_EQ(lastParams("BourseBuy")["sid"], 3);
+}
+
+TEST_F(MarketTest, ARefusedSaleKeepsTheDialog) {
+    open();
+    act("business-sell01.png");
+    sell("4294967306");
+    EXPECT_EQ(lastToast(), "出售错误");
+    EXPECT_EQ(requestsOf("BourseSell"), 0);
+
+    for (const auto& [ret, text] : {std::pair{301, "出售金币为空或所填钻石为空或钻石为0"},
+                                    {302, "出售商品个数超过限定个数"},
+                                    {303, "金币不足，金币出售后不能低于2万"},
+                                    {304, "出售金币价格过低"},
+                                    {305, "您VIP等级不够"},
+                                    {306, "您正在游戏中，不能出售"},
+                                    {307, "出售错误"}}) {
+        refuse("BourseSell", ret);
+        sell("x");
+        EXPECT_EQ(lastToast(), text);
+    }
+    EXPECT_EQ(lastParams("BourseSell")["srmb"], 0);
+}
+
+TEST_F(MarketTest, TheMinimumPriceCountsWholeMultiplesAndSurvivesAZero) {
+    model().bourse_rmb_ratio = 10;
+    model().bourse_money = {100'000};
+    EXPECT_EQ(minimumPrice(250'000), 20);
+    model().bourse_money = {};
+    EXPECT_EQ(minimumPrice(250'000), 10);
+}
+
+TEST_F(MarketTest, EachBackPressClosesOnlyTheTopmost) {
+    open();
+    act(kBuy, 0);
+    back();
+    slide();
+    EXPECT_FALSE(find<AlertDialog>());
+    act("lobby-add01.png", sprites("lobby-add01.png").size() - 1);
+    EXPECT_EQ(model().payPos, 40);
+    back();
+    slide();
+    EXPECT_FALSE(find<QuickBuy>());
+
+    act("business-sell01.png");
+    act(kQuantity, 0);
+    back();
+    EXPECT_TRUE(find<BusinessSell>() && !find<BusinessSellNumber>());
+    back();
+    EXPECT_TRUE(find<BusinessScene>() && !find<BusinessSell>());
+    back();
+    EXPECT_FALSE(find<BusinessScene>() || find<AlertDialog>());
+}
+
+TEST_F(MarketTest, ItsDialogsGoWithIt) {
+    open();
+    act("business-sell01.png");
+    BusinessScene::startBusinessScene(BusinessScene::Page::OwnLots);
+    slide();
+    EXPECT_FALSE(find<BusinessSell>());
+    EXPECT_THAT(findAll<BusinessScene>(), testing::SizeIs(1));
+    EXPECT_TRUE(showsText("我的商品为空"));
+}
+
+}  // namespace
+}  // namespace support

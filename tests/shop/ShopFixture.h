@@ -1,0 +1,59 @@
+/// A player in the lobby, and the steps that the tests of the shop, the safe box and the market share.
+#pragma once
+
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
+#include "lobby/Lobby.h"
+#include "support/GameTest.h"
+#include "ui/dialogs/AlertDialog.h"
+#include "ui/dialogs/QuickBuy.h"
+#include "ui/shapes/Loading.h"
+
+namespace support {
+
+class ShopFixture : public GameTest {
+protected:
+    void SetUp() override { signIn(); }
+
+    /// Presses, and waits for the answer or the pop-up that follows.
+    void act(std::string_view picture) {
+        press(picture);
+        slide();
+    }
+    /// The same for one of several equal buttons, counted from the top left.
+    void act(std::string_view picture, std::size_t index) {
+        std::vector<Sprite*> buttons = sprites(picture);
+        std::ranges::sort(buttons, {}, [](Sprite* button) { return std::pair(-button->worldBox().y, button->worldBox().x); });
+        tap(*buttons.at(index));
+        slide();
+    }
+    void confirm() { act("common-ok01.png"); }
+
+    void fill(std::size_t box, std::string_view text) {
+        EditBox& field = *findAll<EditBox>().at(box);
+        field.setText("");
+        tap(field);
+        type(text);
+        enter();
+    }
+    void scrollToEnd() {
+        find<ScrollView>()->scrollToEnd();
+        step();
+    }
+
+    void refuse(const std::string& action, int ret = 400) { server().script(action, standin::object({{"ret", ret}})); }
+    void answer(const std::string& action, std::string_view data) {
+        server().script(action, standin::object({{"ret", 0}, {"data", standin::parseJson(data).value()}}));
+    }
+    std::size_t requestsOf(const std::string& action) { return server().requests(action).size(); }
+    Json::Value lastParams(const std::string& action) { return server().requests(action).at(requestsOf(action) - 1).params; }
+
+    void becomeVip(int level) {
+        const int uid = model().uid, total = model().pay_total = model().vip_config.at(level - 1);
+        server().run([&](standin::Context& context) {
+            context.accounts.update(uid, [&](standin::Account& account) { account.payTotal = total; });
+        });
+    }
+};
+
+}  // namespace support
