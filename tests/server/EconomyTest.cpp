@@ -37,7 +37,8 @@ protected:
         return object({{"sid", player.call("BourseMyList").data["bourselist"][0]["id"]}});
     }
     /// How many of two calls made at once succeed.
-    static int race(const ApiClient& one, const ApiClient& other, const std::string& action, const Json::Value& params) {
+    static int race(const ApiClient& one, const ApiClient& other, const std::string& action,
+                    const Json::Value& params) {
         auto first = std::async(std::launch::async, [&] { return one.call(action, params).ok(); });
         const bool second = other.call(action, params).ok();
         return first.get() + second;

@@ -1,5 +1,6 @@
 #include "shop/chest/Chest.h"
 
+#include "core/Routes.h"
 #include "engine/widgets/Slider.h"
 #include "shop/GoldTransfer.h"
 #include "shop/ShopFixture.h"
@@ -41,7 +42,14 @@ protected:
         act("chest-save01.png");
     }
     std::string firstSeq() {
-        return server().run([](standin::Context& context) { return context.db.first("SELECT seq FROM chests")->at(0).asText(); });
+        return server().run([](standin::Context& context) {
+            return context.db.first("SELECT seq FROM chests")->at(0).asText();
+        });
+    }
+    void describePlayer(int uid) {
+        answer("PlayerInfo",
+               fmt::format(R"({{"playerinfo": {{"uid": {}, "name": "林小满", "sex": 2, "money": 123456}}}})",
+                           uid));
     }
     void lookUp(int uid) {
         fill(0, std::to_string(uid));
@@ -84,7 +92,8 @@ TEST_F(ChestTest, RefusalsBeforeAnyRequest) {
         {giver(100'000, 2), "VIP"},
         {giver(100'000, 3), ""},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 }
 
 TEST_F(ChestTest, TheSwitchesChooseTheTabs) {
@@ -133,8 +142,9 @@ TEST_F(ChestTest, AChestIsStoredAndTakenOut) {
     EXPECT_TRUE(showsText("亲您还没有宝箱哦"));
     EXPECT_FALSE(showsPicture("chest-get01.png"));
 
-    for (const auto& [ret, text] :
-         {std::pair{300, "宝箱数目已经达到了上限！"}, {303, "存入宝箱的金币数量过多！"}, {400, "存入宝箱错误"}}) {
+    for (const auto& [ret, text] : {std::pair{300, "宝箱数目已经达到了上限！"},
+                                    {303, "存入宝箱的金币数量过多！"},
+                                    {400, "存入宝箱错误"}}) {
         refuse("SafeBoxCreate", ret);
         store();
         EXPECT_EQ(lastToast(), text);
@@ -192,15 +202,22 @@ TEST_F(ChestTest, GoldGoesToThePlayerWhoWasLookedUp) {
     give(Item::Gold, 300'000);
     const int before = ownedBy(kBot, Item::Gold);
     open("chest-zhiyuan01.png");
+    refuse("PlayerInfo");
     lookUp(999);
     EXPECT_EQ(lastToast(), "玩家信息获取错误");
     shot("transfer-find.png");
+    describePlayer(kBot);
     lookUp(kBot);
     act("common-cancel01.png");
     EXPECT_EQ(find<EditBox>()->text(), std::to_string(kBot));
     act("chest-find01.png");
 
+    int befriended = 0;
+    routes().askToBeFriends = [&befriended](int uid) { befriended = uid; };
+    describePlayer(kBot + 1);
     api().doPlayerInfo(kBot + 1);  // another screen fills the same slot
+    act("chest-addfriend01.png");
+    EXPECT_EQ(befriended, kBot);
     fill(0, "25");
     shot("transfer-amount.png");
     confirm();
@@ -214,6 +231,7 @@ TEST_F(ChestTest, GoldGoesToThePlayerWhoWasLookedUp) {
 
 TEST_F(ChestTest, ARefusedTransferKeepsTheAmount) {
     open("chest-zhiyuan01.png");
+    describePlayer(kBot);
     lookUp(kBot);
     fill(0, "50");
     confirm();

@@ -95,7 +95,8 @@ TEST_F(MarketTest, ASortedRowBuysItsOwnLotEvenAfterARefusedRefresh) {
     answer("BourseList", R"({"bourselist": [{"id": 1, "name": "A", "money": 3, "rmb": 2},
         {"id": 2, "name": "B", "money": 1, "rmb": 3}, {"id": 3, "name": "C", "money": 2, "rmb": 1}]})");
     open();
-    for (const auto& [heading, names] : {std::pair{"数量", "BCA"}, {"卖家", "BCA"}, {"比例", "ABC"}, {"售价", "CAB"}}) {
+    for (const auto& [heading, names] :
+         {std::pair{"数量", "BCA"}, {"卖家", "BCA"}, {"比例", "ABC"}, {"售价", "CAB"}}) {
         pressText(heading);
         EXPECT_EQ(order(), names) << heading;
     }

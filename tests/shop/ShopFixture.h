@@ -23,7 +23,9 @@ protected:
     /// The same for one of several equal buttons, counted from the top left.
     void act(std::string_view picture, std::size_t index) {
         std::vector<Sprite*> buttons = sprites(picture);
-        std::ranges::sort(buttons, {}, [](Sprite* button) { return std::pair(-button->worldBox().y, button->worldBox().x); });
+        std::ranges::sort(buttons, {}, [](Sprite* button) {
+            return std::pair(-button->worldBox().y, button->worldBox().x);
+        });
         tap(*buttons.at(index));
         slide();
     }
@@ -41,12 +43,16 @@ protected:
         step();
     }
 
-    void refuse(const std::string& action, int ret = 400) { server().script(action, standin::object({{"ret", ret}})); }
+    void refuse(const std::string& action, int ret = 400) {
+        server().script(action, standin::object({{"ret", ret}}));
+    }
     void answer(const std::string& action, std::string_view data) {
         server().script(action, standin::object({{"ret", 0}, {"data", standin::parseJson(data).value()}}));
     }
     std::size_t requestsOf(const std::string& action) { return server().requests(action).size(); }
-    Json::Value lastParams(const std::string& action) { return server().requests(action).at(requestsOf(action) - 1).params; }
+    Json::Value lastParams(const std::string& action) {
+        return server().requests(action).at(requestsOf(action) - 1).params;
+    }
 
     void becomeVip(int level) {
         const int uid = model().uid, total = model().pay_total = model().vip_config.at(level - 1);

@@ -53,7 +53,9 @@ TEST_F(ShopTest, EachPageAnswersShortDiamondsInItsOwnWay) {
         const char *tab, *button;
         int payPos;
     };
-    for (const Case& page : {Case{"shop-prop01.png", kBuy, 11}, {"shop-car01.png", kCarCard, 11}, {"shop-vip01.png", kBuy, 12}}) {
+    for (const Case& page : {Case{"shop-prop01.png", kBuy, 11},
+                             {"shop-car01.png", kCarCard, 11},
+                             {"shop-vip01.png", kBuy, 12}}) {
         act(page.tab);
         act(page.button, 0);
         EXPECT_TRUE(find<QuickBuy>()) << page.tab;
@@ -142,7 +144,8 @@ TEST_F(ShopTest, TheCarListIsAskedForUntilItArrivesAndACarIsBought) {
 }
 
 TEST_F(ShopTest, AShortCarListDrawsWhatExistsAndKeepsEachCarsOwnPrice) {
-    answer("MotoringList", R"({"motorings": [{"id": 7, "name": "甲", "rmb": 5}, {"id": 1, "name": "乙", "rmb": 900}]})");
+    answer("MotoringList",
+           R"({"motorings": [{"id": 7, "name": "甲", "rmb": 5}, {"id": 1, "name": "乙", "rmb": 900}]})");
     open("shop-car01.png");
     EXPECT_THAT(sprites(kCarCard), testing::SizeIs(2));
     act(kCarCard, 0);

@@ -91,7 +91,7 @@ const Table kBackdrops{
         {"loading-bg.png", {760, 52}, banner()},
         {"common-content-bg.png", {1220, 620}, panel()},
         {"bg1.png", {1200, 656}, panel(84)},
-        {"bg2.png", {1200, 656}, panel(84)},
+        {"bg2.png", {1200, 656}, panel(74)},
         {"bg3.png", {842, 556}, panel(76)},
         {"bg4.png", {1180, 120}, listRow()},
         {"bg5.png", {1180, 120}, listRow(kPodium)},

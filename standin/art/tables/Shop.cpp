@@ -49,7 +49,7 @@ Style showcase(Tone tone, double windowTop, double priceY) {
         c.draw(lightPanel(), box);
         c.clipped(rounded(window, 14), [&] {
             c.fill(window, radial({tone.light, tone.base, tone.dark}));
-            c.draw(rays(kWhite.alpha(0.35)), around(window.centre(), window.w * 1.3));
+            c.draw(rays(tone.light.mixed(kWhite, 0.3).alpha(0.4)), around(window.centre(), window.w * 1.3));
         });
         c.stroke(rounded(window, 14), gilt(), 3);
         if (!c.subject.pictogram.empty()) c.draw(icon(), window.inset(6).square(), "", c.subject.pictogram);
