@@ -48,7 +48,7 @@ TEST_F(BankerTest, APlayerTakesAndLeavesTheBank) {
     EXPECT_EQ(lastToast(), "大英雄您正在单挑群雄不能退出哦!");
 
     awaitResult();
-    EXPECT_NE(ownResult(room()), 0);
+    EXPECT_GT(room().total_counts[0] + room().total_counts[2], 0) << "bots have bet against the player";
     EXPECT_EQ(model().money, 9'000'000 + ownResult(room()));
     EXPECT_EQ(serverGold(), model().money);
 

@@ -88,6 +88,15 @@ TEST_P(EachGameTest, ReturnFromTheBackgroundShowsTheSettledRoundAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Banker, EachGameTest, testing::Values(&kWanrenGame, &kLonghuGame, &kYuxiaxieGame),
                          [](const auto& info) { return std::string(info.param->settingPrefix); });
 
+TEST_F(BankerTest, TheLobbysCardOpensTheGameAndTheBackKeyLeavesIt) {
+    press("lobby-venue-wanren.png");
+    wait(1);
+    EXPECT_NE(BankerLayer::find(kWanrenGame), nullptr);
+    EXPECT_EQ(model().locationCode, location::kWanren);
+    back();
+    waitFor<Lobby>(1);
+}
+
 TEST_F(BankerTest, AResultReachesTheLobbyAsAToast) {
     server().run([](standin::Context& context) { context.dealer.rig("longhudou", {0x0d, 0x01}); });
     enterGame();
