@@ -71,10 +71,11 @@ public:
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
-    double medianMs() {
+    double percentileMs(std::size_t percent) {
         std::ranges::sort(laps_);
-        return laps_[laps_.size() / 2];
+        return laps_[laps_.size() * percent / 100];
     }
+    double medianMs() { return percentileMs(50); }
 
 private:
     std::vector<double> laps_;
@@ -116,6 +117,7 @@ void measureFrames(benchmark::State& state, support::Stage& stage) {
         {"floor_ms", bare.medianMs()},
         {"ratio", whole.medianMs() / bare.medianMs()},
         {"outside_gl_ms", outsideGl.medianMs()},
+        {"outside_gl_p99_ms", outsideGl.percentileMs(99)},
         {"quads", renderer.counts().quads},
         {"batches", renderer.counts().batches},
         {"uploads", benchmark::Counter(uploads, benchmark::Counter::kAvgIterations)},

@@ -156,10 +156,11 @@ TEST_F(LobbyTest, ThePagedVenuesTurnOnASwipeOfMoreThanAHundred) {
     PagedVenues::showYuleVenues(*find<Lobby>());
     press("common-return01.png");
     PagedVenues::showClassesVenues(*find<Lobby>());
+    const Node& pager = *find<VenuePager>();
     for (const int swipe : {100, 104}) {
         drag({420, 190}, {420 - swipe, 190});
         wait(0.6f);
-        EXPECT_EQ(find<VenuePager>()->position().x, swipe == 100 ? 0 : -800);
+        EXPECT_EQ(pager.position().x, swipe == 100 ? 0 : -800);
     }
     press("lobby-venue-menpai.png");
     EXPECT_EQ(model().venueIndex, 4);

@@ -14,6 +14,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 
+// Fontconfig keeps offsets in place of pointers, and the graphics driver is unloaded before the leak check.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig\nleak:<unknown module>\n";
+}
+
 namespace support {
 namespace {
 
