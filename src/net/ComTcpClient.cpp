@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "net/Framing.h"
+#include "net/localtable/LocalServer.h"
 
 namespace cardhall {
 namespace {
@@ -35,6 +36,7 @@ ComTcpClient& ComTcpClient::getInstance(int id) {
 
 ComTcpClient::ComTcpClient(int id)
     : id_(id),
+      localTable_(std::make_unique<localtable::LocalServer>(*this)),
       requestThread_([this](const std::stop_token& stop) { requestThread(stop); }),
       responseThread_([this](const std::stop_token& stop) { responseThread(stop); }) {}
 
@@ -57,6 +59,7 @@ void ComTcpClient::setConnectPolicy(const ConnectPolicy& policy) {
 
 void ComTcpClient::connect() {
     const Lock lock(mutex_);
+    if (localMode_) return put({TcpRequest::CONNECT_REQ});
     reset_connect();
     requestQueue_.clear();
     responseQueue_.clear();
@@ -65,25 +68,41 @@ void ComTcpClient::connect() {
 
 void ComTcpClient::disconnect(bool now) {
     const Lock lock(mutex_);
-    if (!now) return put({TcpRequest::DISCONNECT_REQ});
+    if (!now || localMode_) return put({TcpRequest::DISCONNECT_REQ});
     std::erase_if(requestQueue_, [](const TcpRequest& each) { return each.kind == TcpRequest::CONNECT_REQ; });
     reset_connect();
 }
 
 void ComTcpClient::send_data(std::string framed) {
-    if (observer_ && framed.size() > kFrameHeaderSize) {
+    if (localMode_) {
+        localTable_->sync();
+    } else if (observer_ && framed.size() > kFrameHeaderSize) {
         observer_(unscrambled(framed.substr(kFrameHeaderSize)).value_or(Json::Value()));
     }
+    put_into_request(std::move(framed));
+}
+
+void ComTcpClient::set_local(bool on) {
+    localMode_ = on;
+}
+
+void ComTcpClient::put_into_request(std::string text) {
     const Lock lock(mutex_);
-    put({TcpRequest::DATA_REQ, std::move(framed)});
+    put({TcpRequest::DATA_REQ, std::move(text)});
+}
+
+void ComTcpClient::put_into_response(std::string text) {
+    const Lock lock(mutex_);
+    responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(text)});
 }
 
 std::optional<TcpResponse> ComTcpClient::get() {
     const Lock lock(mutex_);
+    if (localMode_) localTable_->sync();  // so the model holds the gold before its message is read
     if (responseQueue_.empty()) return std::nullopt;
     TcpResponse oldest = std::move(responseQueue_.front());
     responseQueue_.pop_front();
-    if (receiveObserver_ && oldest.kind == TcpResponse::RECV_DATA_RES) {
+    if (receiveObserver_ && !localMode_ && oldest.kind == TcpResponse::RECV_DATA_RES) {
         receiveObserver_(unscrambled(oldest.text).value_or(Json::Value()));
     }
     return oldest;
@@ -129,7 +148,7 @@ void ComTcpClient::requestThread(const std::stop_token& stop) {
         const TcpRequest request = std::move(requestQueue_.front());
         requestQueue_.pop_front();
         processing_ = true;
-        process(request, lock);
+        localMode_ ? local_process(request, lock, stop) : process(request, lock);
         processing_ = false;
     }
 }
@@ -141,6 +160,12 @@ void ComTcpClient::process(const TcpRequest& request, Lock& lock) {
     case TcpRequest::DISCONNECT_REQ: return reset_connect();
     case TcpRequest::DATA_REQ: return write(request.text, lock);
     }
+}
+
+void ComTcpClient::local_process(const TcpRequest& request, Lock& lock, const std::stop_token& stop) {
+    if (request.kind == TcpRequest::CONNECT_REQ) responseQueue_ = {{TcpResponse::CONNECT_OK_RES}};
+    if (request.kind == TcpRequest::DATA_REQ)
+        unlocked(lock, [&] { localTable_->process(request.text, stop); });
 }
 
 void ComTcpClient::connect_req(Lock& lock) {

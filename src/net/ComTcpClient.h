@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +17,10 @@
 #include "net/Socket.h"
 
 namespace cardhall {
+
+namespace localtable {
+class LocalServer;
+}
 
 enum class Connection {
     Table = 1,
@@ -89,6 +95,14 @@ public:
     /// Drops the queued messages and confirmations. Connection events stay, or no login would follow them.
     void reset_response_queue();
 
+    /// In local mode a landlord table inside the process takes the place of the server. Its messages are
+    /// plain JSON text both ways, so send with send_data(); there are no send confirmations.
+    void set_local(bool on);
+    localtable::LocalServer& localTable() { return *localTable_; }
+    /// How the local table's robots move, and how it answers. Callable from any thread.
+    void put_into_request(std::string text);
+    void put_into_response(std::string text);
+
     /// Callable from any thread.
     Traffic traffic() const;
     /// Shows `observer` every message at the moment it is handed over for sending.
@@ -102,6 +116,7 @@ private:
     // Each of these is called with the mutex held. Those given the lock release it while they wait.
     void put(TcpRequest request);
     void process(const TcpRequest& request, Lock& lock);
+    void local_process(const TcpRequest& request, Lock& lock, const std::stop_token& stop);
     void connect_req(Lock& lock);
     void write(std::string_view bytes, Lock& lock);
     void read_res(Lock& lock);
@@ -113,6 +128,8 @@ private:
 
     const int id_;
     std::function<void(JsonView)> observer_, receiveObserver_;
+    const std::unique_ptr<localtable::LocalServer> localTable_;
+    std::atomic<bool> localMode_ = false;
 
     mutable std::mutex mutex_;  ///< guards the members from here to the threads
     std::string host_;
