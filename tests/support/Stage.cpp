@@ -14,10 +14,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 
-// Fontconfig keeps offsets in place of pointers, and the graphics driver is unloaded before the leak check.
+// Fontconfig keeps offsets in place of pointers, so the leak checker takes its caches for lost.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:<unknown module>\n";
+    return "leak:libfontconfig\n";
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// It would say the same of what the graphics driver holds, if that were unloaded before the check.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
 
 namespace support {
 namespace {
