@@ -23,8 +23,15 @@ cardhall_precompile(precompiled ${common_headers})
 if(CARDHALL_TESTS)
     cardhall_precompile(precompiled_tests ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
     target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+    target_compile_options(precompiled_tests PRIVATE -O0)
     add_custom_target(all-tests)
 endif()
+
+# For code that includes GoogleTest. Optimising it would take longer than building the whole game.
+function(cardhall_test_code name)
+    target_compile_options(${name} PRIVATE -O0)
+    target_precompile_headers(${name} REUSE_FROM precompiled_tests)
+endfunction()
 
 # The sources below a folder, less any main.cpp, which belongs to a program.
 function(cardhall_sources result folder)
@@ -50,7 +57,7 @@ function(cardhall_tests folder)
     add_executable(${folder}_tests ${sources})
     target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${folder}_tests PRIVATE common GTest::gmock_main ${ARGN})
-    target_precompile_headers(${folder}_tests REUSE_FROM precompiled_tests)
+    cardhall_test_code(${folder}_tests)
     gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES LABELS ${folder})
     add_dependencies(all-tests ${folder}_tests)

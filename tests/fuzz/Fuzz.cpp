@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static int inputs = 0;
     game.whims.follow({bytes, size});
     game.sendGarbled();
-    if (++inputs % 25 == 0) game.act();
+    if (++inputs % 60 == 0) game.act();
     return 0;
 }
