@@ -66,8 +66,13 @@ void Popup::closeAndReport(int result) {
     report(result);
 }
 
+bool Popup::onTouchBegan(const Touch& touch) {
+    metPanel_ = isOnPanel(touch.location);
+    return true;
+}
+
 void Popup::onTouchEnded(const Touch& touch) {
-    const bool outside = !isOnPanel(touch.start) && !isOnPanel(touch.location);
+    const bool outside = !metPanel_ && !isOnPanel(touch.location);
     if (style_.closesOnOutsideTap && !closing_ && outside && touch.isNearStart()) onOutsideTap();
 }
 

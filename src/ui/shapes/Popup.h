@@ -75,7 +75,8 @@ protected:
     virtual Point hiddenPosition() const;
 
     void onEnter() override;
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override { metPanel_ |= isOnPanel(touch.location); }
     void onTouchEnded(const Touch& touch) override;
     bool onWheel(Point, float) override { return true; }
 
@@ -84,6 +85,7 @@ private:
     Sprite& panel_;
     Selector selector_;
     bool closing_ = false;
+    bool metPanel_ = false;  ///< the current touch has been on the panel
 };
 
 }  // namespace cardhall
