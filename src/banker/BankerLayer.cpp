@@ -370,7 +370,7 @@ bool BankerLayer::closeOwnPopup() const {
 bool BankerLayer::onBackKey() {
     if (closeOwnPopup()) return true;
     // Inside the TV the key belongs to the card table, where a hand may be in play.
-    if (embedded_) return Popup::dismiss(game_.tags.result);
+    if (embedded_) return miscLayer_->closeOffer() || Popup::dismiss(game_.tags.result);
     routes().showLobby();
     return true;
 }

@@ -175,6 +175,13 @@ TEST_F(BankerTest, AnEmbeddedGameTakesBetsAndPassesTheBackKeyOn) {
     back();
     slide();
     EXPECT_EQ(find<QuickBuy>(), nullptr);
+    model().money = model().rmb = 0;
+    tap(layer.toWorld(game.areaCenter(2)));
+    slide();
+    EXPECT_TRUE(find<AlertDialog>());
+    back();
+    slide();
+    EXPECT_FALSE(find<AlertDialog>());
     EXPECT_EQ(table.presses, 0);
     back();
     EXPECT_EQ(table.presses, 1);

@@ -76,11 +76,17 @@ void BankerMisc::offerGold() {
     const Selector addMoney{this, [price](int answer) {
                                 if (answer == 1) payForDiamonds(price);
                             }};
-    AlertDialog::startAlertDialog(AlertDialog::Mode::GoldShort, addMoney)
-        .setTitleContent1Content2(
+    offer_ = &AlertDialog::startAlertDialog(AlertDialog::Mode::GoldShort, addMoney);
+    offer_->setTitleContent1Content2(
             "金币不足",
             fmt::format("您金币或者钻石不足，是否花{}元购买{}金币继续游戏？", price, price * kGoldPerDiamond),
             fmt::format("如支付遇到问题，请拨打客服电话：{}。", gameConfig()["tel_number"].asString()));
+}
+
+bool BankerMisc::closeOffer() {
+    if (!offer_) return false;
+    offer_->close();
+    return true;
 }
 
 void BankerMisc::showTimer() {

@@ -6,6 +6,7 @@
 
 namespace cardhall {
 
+class AlertDialog;
 class DiceBowl;
 
 /// It sends the player's bets, but shows a stake only once the server has accepted it.
@@ -28,6 +29,8 @@ public:
     void hideTimer();
     void updateLastWins();
     void showChat(std::string text);
+    /// Closes the question put to a player short of gold; false when it is not open.
+    bool closeOffer();
 
     // In a game without dice these do nothing.
     /// Shakes the round's dice.
@@ -48,6 +51,7 @@ private:
     CharMapLabel& seconds_;
     Node& history_;
     DiceBowl& bowl_;
+    Weak<AlertDialog> offer_;
 };
 
 }  // namespace cardhall
