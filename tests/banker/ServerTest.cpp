@@ -68,6 +68,16 @@ TEST_F(BankerServerTest, RefusesBetsThatAreMalformedLateOrCouldNotBePaid) {
     EXPECT_EQ(bet(link, 0, 1), 1);
 }
 
+TEST_F(BankerServerTest, GoldPutAwayAfterTheBetLimitsTheWinAsItDoesTheLoss) {
+    setGold(player.uid, 100'000);
+    support::FramePeer link = connect(player, "wanren");
+    EXPECT_EQ(bet(link, 0, 1), 0);
+    setGold(player.uid, 0);
+    run([](Context& context) { context.dealer.rig("wanren", {0x02, 0x14, 0x29, 0x0d, 0x1d, 0x2d}); });
+    advance(Room::kBettingTime);
+    EXPECT_EQ(goldOf(player.uid), 40'000) << "three kings would have paid five times over";
+}
+
 TEST_F(BankerServerTest, ABankerBacksEveryBetAndIsUnseatedAfterATurn) {
     const support::ApiClient bettor = newPlayer();
     setGold(player.uid, 5'000'000);

@@ -165,8 +165,11 @@ void Room::endRound() {
 Room::Result Room::settle(int uid, const Counts& counts) {
     Wallets& wallets = context_.wallets;
     const std::int64_t stake = goldIn(counts);
-    // A loss beyond the stake comes out of the wallet; the banker gets only what is still there.
-    const std::int64_t gain = std::max(gainOf(counts, draw_), -stake - wallets.gold(uid));
+    // A loss beyond the stake comes out of the wallet. Whoever has emptied it since the bet wins no more
+    // than could have been lost, or putting the gold away until the draw would pay.
+    const std::int64_t means = stake + wallets.gold(uid);
+    std::int64_t gain = gainOf(counts, draw_);
+    if (means < stake * rules_.worstLoss) gain = std::clamp(gain, -means, means);
     wallets.settle(uid, rules_.name, std::max<std::int64_t>(0, stake + gain));
     if (stake + gain < 0) wallets.set(uid, Item::Gold, static_cast<int>(wallets.gold(uid) + stake + gain));
     return {stake, gain};
