@@ -158,12 +158,21 @@ TEST_F(EconomyTest, BotsOfferLotsAndBuyOnlyFairOnes) {
     const ApiClient seller = newVip(1'000'000);
     EXPECT_EQ(seller.call("BourseList")["bourselist"].size(), 8);
     const int diamonds = countOf(seller.uid, Item::Diamonds);
-    sell(seller, 100'000, 10);
-    sell(seller, 100'000, 11);
+    sell(seller, 100'000, 8);
+    sell(seller, 100'000, 9);
     advance(20s);
     EXPECT_EQ(countOf(seller.uid, Item::Diamonds), diamonds);
     advance(30s);
-    EXPECT_EQ(countOf(seller.uid, Item::Diamonds), diamonds + 10);
+    EXPECT_EQ(countOf(seller.uid, Item::Diamonds), diamonds + 8);
+}
+
+TEST_F(EconomyTest, GoldFromTheShopCannotBeSoldToABotAtAProfit) {
+    // The best package gives 12,000 gold a diamond, so this lot and its fee cost 437.5.
+    const ApiClient seller = newVip(6'000'000);
+    const int diamonds = countOf(seller.uid, Item::Diamonds);
+    EXPECT_EQ(sell(seller, 5'000'000, 438), 0);
+    advance(60s);
+    EXPECT_EQ(countOf(seller.uid, Item::Diamonds), diamonds);
 }
 
 TEST_F(EconomyTest, AHandWonEarnsVouchers) {

@@ -78,9 +78,9 @@ void BankerMisc::offerGold() {
                             }};
     offer_ = &AlertDialog::startAlertDialog(AlertDialog::Mode::GoldShort, addMoney);
     offer_->setTitleContent1Content2(
-            "金币不足",
-            fmt::format("您金币或者钻石不足，是否花{}元购买{}金币继续游戏？", price, price * kGoldPerDiamond),
-            fmt::format("如支付遇到问题，请拨打客服电话：{}。", gameConfig()["tel_number"].asString()));
+        "金币不足",
+        fmt::format("您金币或者钻石不足，是否花{}元购买{}金币继续游戏？", price, price * kGoldPerDiamond),
+        fmt::format("如支付遇到问题，请拨打客服电话：{}。", gameConfig()["tel_number"].asString()));
 }
 
 bool BankerMisc::closeOffer() {

@@ -166,7 +166,9 @@ void Market::restock() {
     for (; !amounts.empty() && stocked < rule("bot_lots"); ++stocked) {
         const int gold = amounts[stocked % amounts.size()].asInt();
         const int least = std::max(leastPrice(gold).value_or(0), 1);
-        const int price = context_.random.between(least, least * rule("fair_percent") / 100);
+        // Never below what a bot would pay for it, or buying and selling again would make diamonds.
+        const int price = context_.random.between(least * rule("fair_percent") / 100,
+                                                  least * rule("dearest_percent") / 100);
         const std::optional<int> bot = context_.bots.hire(context_.setting("bourse_base_money").asInt());
         if (!bot) return;
         context_.wallets.award(*bot, Item::Gold, std::int64_t{gold} + feeFor(gold));
