@@ -8,14 +8,18 @@
 
 namespace cardhall {
 
+struct Friend {
+    int uid = 0;
+    int sex = 0;
+    std::string name;
+};
+
 struct FriendList_status {
     int uid = 0;
     int status = 0;  ///< 1 online
 };
 
 struct SocialState {
-    static constexpr const char* kNoFriendName = "名字";
-
     // The broadcast.
     CircularQueue broadcastQueue;                            ///< lines waiting for the ticker
     CircularQueue broadcastHistory;                          ///< lines of the panel
@@ -23,18 +27,13 @@ struct SocialState {
     int buzzSceneTab = 1;                                    ///< the tab on which the panel opens
 
     // Friends.
-    std::vector<int> friendUids;
+    std::vector<Friend> friends;  ///< the last list that was loaded
+    std::vector<int> friendUids;  ///< of the same list
+    int m_iSelectFriendUid = 0;   ///< the friend whose chat is open; 0 for none
     std::vector<FriendList_status> friendStatus;
     bool friendSyncDone = false;    ///< states and chat records were fetched in this run
     bool followListLoaded = false;  ///< the table's player pop-up has fetched the friend list
     int giftMode = 0;               ///< the gift picker sends: 0 a friend request's greeting, 1 a gift
-
-    // The first friend of the list, and the friend whose chat is open (uid 0 for none).
-    int m_iCurFriendUid = 0, m_iCurFriendSex = 0;
-    std::string m_sCurFriendName = kNoFriendName;
-    int m_iSelectFriendUid = 0, m_iSelectFriendSex = 0;
-    std::string m_sSelectFriendName = kNoFriendName;
-    CircularQueue friendChatRing;
 };
 
 }  // namespace cardhall

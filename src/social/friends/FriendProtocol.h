@@ -1,0 +1,24 @@
+/// The messages of the friend-chat server.
+#pragma once
+
+namespace cardhall {
+
+enum class FriendCmd {
+    CLIENT_CHAT_REQ = 1003,
+    CLIENT_FRIEND_STATE_REQ = 1004,
+    CLIENT_CLEAR_CHAT_REQ = 1005,
+    CLIENT_CHAT_RECORED_REQ = 1006,
+    CLIENT_CHAT_ACK_REQ = 1007,
+
+    SERVER_CHAT_SUCC_UC = 4003,
+    SERVER_CHAT_ERR_UC = 4004,
+    SERVER_CHAT_COME_UC = 4005,
+    SERVER_CLEAR_CHAT_SUCC_UC = 4006,
+    SERVER_CLEAR_CHAT_ERR_UC = 4007,
+    SERVER_FRIEND_STATE_SUCC_UC = 4008,
+    SERVER_FRIEND_STATE_ERR_UC = 4009,
+    SERVER_CHAT_RECORED_SUCC_UC = 4010,
+    SERVER_CHAT_RECORED_ERR_UC = 4011,
+};
+
+}  // namespace cardhall
