@@ -5,6 +5,7 @@
 #include "core/Host.h"
 #include "core/Utils.h"
 #include "engine/draw/Pictures.h"
+#include "minigames/caipiao/CaipiaoTimer.h"
 #include "net/HttpAgent.h"
 #include "net/timers/HeartBeatTimer.h"
 #include "net/timers/LoadAvatarTimer.h"
@@ -88,7 +89,7 @@ void takeConfiguration() {
 
 void startTimers() {
     LabaTimer::getInstance().startScheduler();
-
+    CaipiaoTimer::getInstance().startScheduler();
     HeartBeatTimer::getInstance().startScheduler();
     WanrenTimer::getInstance().startScheduler();
     LoadAvatarTimer::getInstance().startScheduler();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Host.h"
+#include "minigames/caipiao/Caipiao.h"
 #include "room/layers/RoomAction.h"
 #include "room/layers/RoomCard.h"
 #include "room/layers/RoomChip.h"
@@ -230,7 +231,7 @@ void Room::actionCallBack(int id) {
     case ActionId::Jinbi: PropPopup::start(PropType::Jinbi); break;
     case ActionId::Fanbei4: PropPopup::start(PropType::Fanbei4); break;
     case ActionId::Fanbei8: PropPopup::start(PropType::Fanbei8); break;
-    case ActionId::Caipiao: break;
+    case ActionId::Caipiao: Caipiao::startCaipiao(); break;
     case ActionId::NewRedPacket:
         model().redFlag = false;
         actionBar_->showRedPacketState();

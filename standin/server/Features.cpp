@@ -24,6 +24,9 @@
 // social/
 
 // minigames/
+#include "server/minigames/HandLottery.h"
+#include "server/minigames/Slots.h"
+#include "server/minigames/Wheel.h"
 
 // profile/
 
@@ -54,6 +57,9 @@ void installFeatures(Context& context) {
     // Friends, messages and red packets.
 
     // Mini-games and activities.
+    context.install<HandLottery>();
+    context.install<Wheel>();
+    context.install<Slots>();
 
     // Profiles, leaderboards and tasks.
 }

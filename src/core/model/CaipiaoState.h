@@ -2,15 +2,22 @@
 /// closed.
 #pragma once
 
+#include <cstdint>
+
 #include "core/model/PlayerModel.h"
 
 namespace cardhall {
 
 struct CaipiaoState {
-    bool isBetting() const { return state == 1 && after > 0; }
+    /// The values of `state`.
+    static constexpr int kSettled = 0, kOpen = 1;
+
+    bool isBetting() const { return state == kOpen && after > 0; }
+    bool hasWon() const { return win == 1; }
+    std::int64_t winnings() const { return std::int64_t{win_bet} * my_count; }
 
     // The phase.
-    int state = 0;  ///< 1 betting, 0 settled
+    int state = kSettled;
     int after = 0;  ///< seconds left
     int timestamp = 0;
 

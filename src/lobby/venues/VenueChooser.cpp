@@ -1,6 +1,8 @@
 #include "lobby/venues/VenueChooser.h"
 
 #include "lobby/PreRoom.h"
+#include "minigames/slot/SlotMachine.h"
+#include "minigames/wheel/Lottery.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/shapes/DiamondPayment.h"
@@ -63,10 +65,12 @@ void VenueChooser::addMoneyCallback2(int answer) {
 
 void enterPrizeWheel() {
     if (gameConfig()["lottery_isopen"].asInt() == 0) return sayVenueIsClosed();
+    Lottery::scene();
 }
 
 void enterSlotMachine() {
     if (gameConfig()["slot_isopen"].asInt() == 0) return sayVenueIsClosed();
+    SlotMachine::scene();
 }
 
 void sayVenueIsClosed() {

@@ -18,7 +18,7 @@ std::vector<Row> pack(Size size) {
     return rows;
 }
 
-const Table kLarge{"Common/Card/Card1", pack({100, 144})};
+const Table kLarge{"Common/Card/Card1", pack({100, 150})};
 const Table kSmall{"Common/Card/Card3", pack({64, 86})};
 
 }  // namespace
