@@ -187,6 +187,17 @@ TEST_F(LoginTest, ALoginElsewhereThrowsThePlayerOutButTheOwnReloginDoesNot) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(LoginTest, TheScreenThatHearsOfALoginElsewhereLeavesNoQuestionOnTheNotice) {
+    server().script("AutoRegister", object({{"ret", 505}}));
+    server().hold("AutoRegister");
+    launch();
+    wait(2);
+    server().release("AutoRegister");
+    waitFor<RepeatLoginScene>(1);
+    wait(0.5f);
+    EXPECT_FALSE(showsText("是否重新登录"));
+}
+
 TEST_F(LoginTest, APartnerBuildWaitsForTheHostAndLogsInWithItsToken) {
     config().login_setting = 1;
     launch();

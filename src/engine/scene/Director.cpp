@@ -33,6 +33,13 @@ void Director::setDesignSize(Size size) {
 }
 
 Scene& Director::beginScene() {
+    // The outgoing scene's schedules stop now, or what they opened would land on the incoming one.
+    for (std::vector<Node*> outgoing{running_.get()}; !outgoing.empty();) {
+        Node& node = *outgoing.back();
+        outgoing.pop_back();
+        node.holdTimers(true);
+        for (const auto& child : node.children_) outgoing.push_back(child.get());
+    }
     if (incoming_) discard(std::move(incoming_));
     incoming_ = std::make_unique<Scene>(designSize_);
     fadeLeft_ = 0;
