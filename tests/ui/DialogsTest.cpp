@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Slider.h"
 #include "support/GameTest.h"
 #include "ui/Ui.h"
@@ -49,6 +50,16 @@ TEST_F(DialogsTest, EachQuestionAnswersOnceAndKeepsTouchesFromTheScreen) {
         EXPECT_EQ(std::exchange(reports, {}), test.answers) << test.mode;
         EXPECT_EQ(find<Popup>(), nullptr) << test.mode;
     }
+}
+
+TEST_F(DialogsTest, AButtonHeldWhileItsDialogClosesDoesNotFire) {
+    AlertDialog::startAlertDialog("确定吗？", recorder());
+    slide();
+    const Point ok = sprites("common-ok01.png").back()->worldBox().center();
+    input().touchDown(ok);
+    AlertDialog::stopAlertDialog();
+    input().touchUp(ok);
+    EXPECT_THAT(reports, ElementsAre());
 }
 
 TEST_F(DialogsTest, AnOwnerThatHasGoneIsNotCalled) {

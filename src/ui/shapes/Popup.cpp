@@ -1,5 +1,7 @@
 #include "ui/shapes/Popup.h"
 
+#include "engine/input/Input.h"
+
 namespace cardhall {
 namespace {
 
@@ -55,6 +57,7 @@ void Popup::close() {
     if (std::exchange(closing_, true)) return;
     if (style_.slide == Slide::None) return remove();
     listenForTouches(kClosingPriority, Swallow::Yes);
+    input().cancelTouchInside(*this);  // a button may be held down already
     stopActions();
     panel_.stopActions();
     panel_.run(act::moveTo(kSlideSeconds, hiddenPosition()));
