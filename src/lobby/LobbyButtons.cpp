@@ -7,6 +7,9 @@
 #include "lobby/venues/ClassVenue.h"
 #include "lobby/venues/MoreVenue.h"
 #include "lobby/venues/YuleVenue.h"
+#include "profile/help/Help.h"
+#include "profile/ranks/Rank.h"
+#include "profile/tasks/Task.h"
 #include "shop/chest/Chest.h"
 #include "shop/market/BusinessScene.h"
 #include "shop/store/Shop.h"
@@ -39,10 +42,13 @@ void Lobby::kxCallback(int tag) {
     case Tag::Wallet: buy(4, QuickBuy::Tab::Gold, {this, &Lobby::updateInfo}); break;
     case Tag::AddGold: buy(3, QuickBuy::Tab::Gold); break;
     case Tag::AddDiamonds: buy(3, QuickBuy::Tab::Diamonds); break;
+    case Tag::Help: director().show<Help>(); break;
     case Tag::Settings: Setting::startSetting(); break;
 
     // The footer.
     case Tag::Shop: director().show<Shop>(); break;
+    case Tag::Tasks: director().show<Task>(Task::Page::System); break;
+    case Tag::Ranks: director().show<Rank>(); break;
     case Tag::Event:
         host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds()));
         break;
@@ -51,6 +57,7 @@ void Lobby::kxCallback(int tag) {
     // The icons.
     case Tag::Update: isDoUpdate(); break;
     case Tag::FirstPurchase: isDoPay(); break;
+    case Tag::GodOfWealth: director().show<Task>(Task::Page::GodOfWealth); break;
     case Tag::SafeBox: director().show<Chest>(); break;
     case Tag::Market: BusinessScene::startBusinessScene(); break;
 

@@ -99,6 +99,13 @@ void sendInterFace(int targetSeat, int faceId) {
     send(JPacket(CLIENT_INTERFACE_REQ).set("toid", targetSeat).set("faceid", faceId));
 }
 
+void sendGift(int targetSeat, int gift) {
+    send(JPacket(CLIENT_SEND_GIFT_REQ)
+             .set("from_seatid", model().seatid)
+             .set("target_seatid", targetSeat)
+             .set("giftid", gift));
+}
+
 void sendHuanpai(int index, int card) {
     send(prop(PROP_HUANPAI).set("pos", index).set("value", card));
 }

@@ -110,6 +110,8 @@ void sendChat(std::string_view text);
 void sendFace(int faceId);
 /// 10 to 15.
 void sendInterFace(int targetSeat, int faceId);
+/// 1 to 6.
+void sendGift(int targetSeat, int gift);
 
 /// Gives away the own card at index 0 to 2.
 void sendHuanpai(int index, int card);

@@ -52,6 +52,15 @@ std::string_view checkGiver(std::string_view vipTooLow) {
     return {};
 }
 
+void lookUp(Node& page, std::string_view typedId, Callback<TransferReceiver> found) {
+    if (const auto refusal = checkReceiverId(typedId); !refusal.empty())
+        return GameToast::showGameToast(refusal);
+    request(page, api().doPlayerInfo(static_cast<int>(typedNumber(typedId))), [found](const Reply& reply) {
+        if (!reply.ok()) return GameToast::showGameToast("玩家信息获取错误");
+        found(TransferReceiver::from(reply.data()["playerinfo"]));
+    });
+}
+
 void addReceiver(Node& page, Point avatar, const TransferReceiver& receiver) {
     page.add<Avatar>({.at = avatar, .tag = kAvatar}, receiver.uid, receiver.sex, "avatar-mask-82.png",
                      "avatar-box-82.png", Size(82, 82));

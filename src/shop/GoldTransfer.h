@@ -31,6 +31,10 @@ std::string_view checkAmount(std::string_view typed);
 /// The two screens word the refusal of a VIP level below 3 differently.
 std::string_view checkGiver(std::string_view vipTooLow);
 
+/// Checks the typed id and asks for that player; `page` waits for the answer. Failures are told to the
+/// player.
+void lookUp(Node& page, std::string_view typedId, Callback<TransferReceiver> found);
+
 /// The avatar, centred on the point, and the receiver's four lines to its right (tags 204 to 208).
 void addReceiver(Node& page, Point avatar, const TransferReceiver& receiver);
 

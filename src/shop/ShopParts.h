@@ -10,6 +10,7 @@
 namespace cardhall {
 
 inline constexpr float kWalletRefreshSeconds = 1;
+inline constexpr int kCardGridTag = 10;
 
 /// Of level 1 to 18; the grey one for any other number.
 std::string vipCrest(int level);
@@ -26,7 +27,7 @@ EditBox& addInput(Node& parent, Point left, NodeTag tag, float width, std::size_
 /// card and the index of its record.
 template <class Record, class Fill>
 void addCardGrid(Node& page, std::vector<Record> records, int rows, int touchPriority, Fill fill) {
-    constexpr int kColumns = 3, kTableTag = 10;
+    constexpr int kColumns = 3;
     const int count = std::min(static_cast<int>(records.size()), rows * kColumns);
     TableSource source{[count] { return (count + kColumns - 1) / kColumns; },
                        [](int) { return Size(1180, 340); },
@@ -36,7 +37,7 @@ void addCardGrid(Node& page, std::vector<Record> records, int rows, int touchPri
                                fill(row, Point(200 + 390 * (i - first), 170), i, records[i]);
                            }
                        }};
-    page.add<TableView>({.tag = kTableTag}, page.size(), std::move(source), Flow::TopDown, touchPriority);
+    page.add<TableView>({.tag = kCardGridTag}, page.size(), std::move(source), Flow::TopDown, touchPriority);
 }
 
 }  // namespace cardhall

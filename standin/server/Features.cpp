@@ -29,6 +29,11 @@
 #include "server/minigames/Wheel.h"
 
 // profile/
+#include "server/profile/Feedback.h"
+#include "server/profile/GodOfWealth.h"
+#include "server/profile/Leaderboards.h"
+#include "server/profile/Profiles.h"
+#include "server/profile/Tasks.h"
 
 namespace standin {
 
@@ -62,6 +67,11 @@ void installFeatures(Context& context) {
     context.install<Slots>();
 
     // Profiles, leaderboards and tasks.
+    context.install<Profiles>();
+    context.install<Leaderboards>();
+    context.install<Tasks>();
+    context.install<GodOfWealth>();
+    context.install<Feedback>();
 }
 
 }  // namespace standin

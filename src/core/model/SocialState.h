@@ -33,7 +33,6 @@ struct SocialState {
     std::vector<FriendList_status> friendStatus;
     bool friendSyncDone = false;    ///< states and chat records were fetched in this run
     bool followListLoaded = false;  ///< the table's player pop-up has fetched the friend list
-    int giftMode = 0;               ///< the gift picker sends: 0 a friend request's greeting, 1 a gift
 };
 
 }  // namespace cardhall

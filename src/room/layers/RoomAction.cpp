@@ -1,6 +1,7 @@
 #include "room/layers/RoomAction.h"
 
 #include "net/ScreenUtils.h"
+#include "profile/TV.h"
 #include "room/SeatLayout.h"
 #include "ui/Ui.h"
 #include "ui/widgets/HintNum.h"
@@ -131,7 +132,7 @@ void RoomAction::addPlayNBox() {
 void RoomAction::addSideGames() {
     const Selector pressed{this, &RoomAction::kxCallback};
     if (isOpen("tv_isopen"))
-        addButton(*this, {.at = relative(340, 140), .tag = kTv}, extraLook("room-tv"), pressed);
+        addButton(*this, {.at = relative(340, 140), .tag = kTv}, extraLook("room-tv"), {this, &TV::startTV});
     if (!isOpen("caipiao_isopen")) return;
     const Point at = relative(940, 140);
     addButton(*this, {.at = at, .tag = kCaipiao, .scale = 0.8f}, "caipiao", pressed);

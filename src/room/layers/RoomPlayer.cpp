@@ -5,6 +5,7 @@
 #include "net/ScreenUtils.h"
 #include "room/SeatLayout.h"
 #include "room/layers/RoomInfo.h"
+#include "room/popups/RoomUser.h"
 #include "ui/Ui.h"
 
 namespace cardhall {
@@ -146,6 +147,7 @@ void RoomPlayer::timeoutCallback() {
 
 void RoomPlayer::playerClickCallback() {
     logDebug("playerClickCallback pid[{}]uid[{}]seatid[{}]", id_, uid_, seatid_);
+    if (uid_ > 0 && model().tableInfoReceived) RoomUser::startRoomUser(seatid_);
 }
 
 }  // namespace cardhall

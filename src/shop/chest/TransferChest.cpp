@@ -2,7 +2,6 @@
 
 #include "shop/ShopParts.h"
 #include "ui/Ui.h"
-#include "ui/shapes/TypedInput.h"
 
 namespace cardhall {
 namespace {
@@ -46,12 +45,7 @@ void TransferChest::showOne() {
 
 void TransferChest::lookUp(const std::string& typed) {
     typedId_ = typed;
-    const std::string_view refusal = GoldTransfer::checkReceiverId(typed);
-    if (!refusal.empty()) return GameToast::showGameToast(refusal);
-    request(*this, api().doPlayerInfo(static_cast<int>(typedNumber(typed))), [this](const Reply& reply) {
-        if (!reply.ok()) return GameToast::showGameToast("玩家信息获取错误");
-        showTwo(TransferReceiver::from(reply.data()["playerinfo"]));
-    });
+    GoldTransfer::lookUp(*this, typed, {this, &TransferChest::showTwo});
 }
 
 void TransferChest::showTwo(const TransferReceiver& receiver) {

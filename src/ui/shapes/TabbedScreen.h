@@ -25,7 +25,7 @@ public:
     void showTab(NodeTag tab);
 
 protected:
-    TabbedScreen();
+    explicit TabbedScreen(std::string_view panel = "bg2.png");
 
     /// Null for none. The page takes the tab's tag and stands on its bottom centre at pagePosition().
     virtual std::unique_ptr<Node> makePage(int tab) = 0;

@@ -3,7 +3,6 @@
 #include "core/Routes.h"
 #include "net/ScreenUtils.h"
 #include "ui/effects/GameToast.h"
-#include "ui/shapes/Request.h"
 
 namespace cardhall {
 namespace {
@@ -17,8 +16,8 @@ void showCard(const Reply& reply) {
 
 }  // namespace
 
-void openPlayerCard(Node& owner, int uid) {
-    request(owner, api().doPlayerInfo(uid), showCard, kNoSpinner);
+void openPlayerCard(Node& owner, int uid, RequestStyle style) {
+    request(owner, api().doPlayerInfo(uid), showCard, style);
 }
 
 Avatar::Avatar(int uid, int sex, std::string_view mask, std::string_view box, Size size)

@@ -1,12 +1,12 @@
 /// A player's masked and framed picture, which opens that player's card when tapped.
 #pragma once
 
-#include "ui/Style.h"
+#include "ui/shapes/Request.h"
 
 namespace cardhall {
 
 /// Asks for the player's record and opens the card, unless `owner` has gone by then.
-void openPlayerCard(Node& owner, int uid);
+void openPlayerCard(Node& owner, int uid, RequestStyle style = kNoSpinner);
 
 class Avatar : public Node {
 public:

@@ -13,7 +13,7 @@ TextField::TextField(std::string placeholder, float fontSize, std::size_t maxByt
 void TextField::setStr(std::string text) {
     entered_ = std::move(text);
     setText(entered_.empty() ? placeholder_ : entered_);
-    setColor(entered_.empty() ? Color{190, 190, 190} : kWhite);
+    setColor(entered_.empty() ? Color{190, 190, 190} : ink_);
 }
 
 void TextField::openIME() {

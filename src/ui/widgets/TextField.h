@@ -11,6 +11,8 @@ public:
     TextField(std::string placeholder, float fontSize, std::size_t maxBytes);
 
     void setSelector(Selector selector) { selector_ = std::move(selector); }
+    /// The colour of what is entered, which is white unless set.
+    void setInk(Color ink) { ink_ = ink; }
     /// The label's box, and the area of isInTextField().
     void setStringDisplaySize(Size size) { setBox({.width = size.width, .height = size.height}); }
     bool isInTextField(const Touch& touch) const { return hits(touch.location); }
@@ -31,6 +33,7 @@ private:
     std::string placeholder_;
     std::string entered_;
     std::size_t maxBytes_;
+    Color ink_ = kWhite;
     Selector selector_;
 };
 

@@ -100,7 +100,7 @@ const Table kBackdrops{
         {"bg10.png", {900, 572}, panel()},
         {"bg11.png", {820, 420}, lightPanel()},
         {"bg12.png", {844, 630}, panel()},
-        {"bg13.png", {790, 200}, panel()},
+        {"bg13.png", {812, 212}, panel()},
         {"bg14.png", {740, 430}, panel(76)},
         {"bg15.png", {1170, 510}, well()},
         {"bg16.png", {1180, 510}, drawLedger},

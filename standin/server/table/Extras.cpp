@@ -1,5 +1,6 @@
 /// What goes on at a table besides betting: props, gifts and talk.
 
+#include "server/profile/Gifts.h"
 #include "server/table/Table.h"
 
 namespace standin::table {
@@ -88,16 +89,13 @@ bool Table::kick(int seat, int target) {
 }
 
 bool Table::giveGift(int seat, int target, int gift) {
-    if (!isOtherPlayer(seat, target) || gift < 1 || gift > kGiftCount) return false;
-    const JsonView price = context_.setting("gifts")[gift - 1];
-    const Amount cost = price["rmb"].asInt() > 0 ? Amount{Item::Diamonds, -price["rmb"].asInt()}
-                                                 : Amount{Item::Gold, -price["money"].asInt()};
-    if (!context_.wallets.change(seats_[seat].uid, {cost})) return false;
-    context_.accounts.update(seats_[target].uid, [gift](Account& account) { ++account.gifts[gift - 1]; });
-    context_.events.publish(GiftSent{seats_[seat].uid, seats_[target].uid, gift});
+    if (!isOtherPlayer(seat, target)) return false;
+    if (standin::giveGift(context_, seats_[seat].uid, seats_[target].uid, gift) != GiftOutcome::Given)
+        return false;
     sendToAll(
         object({{"cmd", kGiftGiven}, {"from_seatid", seat}, {"target_seatid", target}, {"giftid", gift}}));
     announcePlayer(seat);
+    announcePlayer(target);
     return true;
 }
 

@@ -1,0 +1,25 @@
+/// The information tab of the table's player pop-up, which adds faces to throw and the kick.
+#pragma once
+
+#include "profile/card/PlayerSheet.h"
+
+namespace cardhall {
+
+class RoomUserInfo : public PlayerSheet {
+public:
+    /// `seat` is one of the model's.
+    explicit RoomUserInfo(const PlayerModel& seat);
+
+private:
+    void addFaces();
+    void updateAttentionButton();
+    void loadFriends();
+
+    void throwFace(int face);
+    void kick();
+    void giveGift() override;
+
+    const PlayerModel& seat_;
+};
+
+}  // namespace cardhall

@@ -1,0 +1,13 @@
+/// Giving a gift, which the player card and the card table both do.
+#pragma once
+
+#include "server/Context.h"
+
+namespace standin {
+
+enum class GiftOutcome { Given, NoSuchGift, DiamondsShort, GoldShort };
+
+/// Takes the price, counts the gift, pays the receiver a tenth of its worth in gold and publishes GiftSent.
+GiftOutcome giveGift(Context& context, int from, int to, int gift);
+
+}  // namespace standin

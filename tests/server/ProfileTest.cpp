@@ -1,0 +1,99 @@
+#include "support/server/ServerTest.h"
+
+namespace support {
+namespace {
+
+using namespace standin;
+
+class ProfileServerTest : public ServerTest {
+protected:
+    static constexpr int kBot = Bots::kFirstUid;
+
+    static ApiReply claim(const ApiClient& player, const char* task) {
+        return player.call("TaskGet", object({{"task", task}}));
+    }
+};
+
+TEST_F(ProfileServerTest, TasksCountTheirOwnFeatsPayOnceAndOnlyDailyOnesStartAnew) {
+    const ApiClient player = newPlayer();
+    for (int hand = 0; hand < 4; ++hand) publish(HandPlayed{player.uid, 1, true, Category::Flush});
+    EXPECT_NE(claim(player, "d_task1").ret, 0);
+    publish(HandPlayed{player.uid, 3, false, Category::Pair});
+    publish(PropUsed{player.uid, Item::CompareBanCard});
+
+    const ApiReply info = player.call("TaskInfo");
+    EXPECT_EQ(info["task_config"].raw().size(), 37);
+    const std::pair<const char*, int> progress[] = {{"d_task1", 5},  {"d_task3", 4}, {"d_task7", 0},
+                                                    {"d_task8", 1},  {"s_task5", 3}, {"s_task13", 0},
+                                                    {"s_task17", 0}, {"s_task18", 1}};
+    for (const auto& [task, count] : progress) EXPECT_EQ(info["task_config"][task][1].asInt(), count) << task;
+
+    setGold(player.uid, 0);
+    for (const char* task : {"d_task1", "d_task1", "s_task18", "s_task18", "s_task99", ""})
+        claim(player, task);
+    EXPECT_EQ(goldOf(player.uid), 10'000);
+
+    restart(24h);
+    const ApiReply tomorrow = player.call("TaskInfo");
+    EXPECT_EQ(tomorrow["d_task1"].asInt(), 0);
+    EXPECT_EQ(tomorrow["s_task4"].asInt(), 1);
+    EXPECT_EQ(tomorrow["s_task18"].asInt(), 2);
+}
+
+TEST_F(ProfileServerTest, TheGodOfWealthGivesOnceInEachWindow) {
+    const ApiClient player = newPlayer();
+    const int first = player.call("CaiShenGet")["caishenno"].asInt();
+    EXPECT_NE(player.call("CaiShenGet").ret, 0);
+    EXPECT_EQ(player.call("TaskInfo")["caishen_config"][first - 1]["tag"].asInt(), 2);
+    restart(24h);
+    EXPECT_EQ(player.call("CaiShenGet")["caishenno"].asInt(), first);
+}
+
+TEST_F(ProfileServerTest, TheTopPayerIsListedAndRebatedOnceOnTheNextDay) {
+    const ApiClient player = newPlayer();
+    player.pay(500);
+    player.pay(500);
+    const int diamonds = countOf(player.uid, Item::Diamonds);
+    advance(5min);
+    EXPECT_EQ(countOf(player.uid, Item::Diamonds), diamonds);
+    restart(24h);
+    advance(5min);
+    EXPECT_EQ(countOf(player.uid, Item::Diamonds), diamonds + 1000);
+
+    const ApiReply list = player.call("RankList");
+    ASSERT_EQ(list["ranks"].size(), 200);
+    EXPECT_EQ(list["ranks"][100]["uid"].asInt(), player.uid);
+    EXPECT_EQ(list["ranks"][100]["amount"].asInt(), 1000);
+    for (const int row : {49, 199}) EXPECT_GT(list["ranks"][row]["amount"].asInt(), 0);
+}
+
+TEST_F(ProfileServerTest, RefusesWhatTheClientWouldNotAsk) {
+    struct Case {
+        const char* action;
+        Json::Value params;
+        int ret;
+    };
+    const ApiClient player = newPlayer();
+    setGold(player.uid, 999);
+    setCount(player.uid, Item::Diamonds, 0);
+    for (const Case& each : {
+             Case{"PlayerInfo", object({{"fuid", "10200"}}), 0},
+             {"PlayerInfo", object({{"fuid", 5}}), 302},
+             {"PlayerGift", object({{"puid", player.uid}, {"gift_id", 1}}), 303},
+             {"PlayerGift", object({{"puid", kBot}, {"gift_id", 3}}), 304},
+             {"PlayerGift", object({{"puid", kBot}, {"gift_id", 1}}), 305},
+             {"PlayerGift", object({{"puid", kBot}, {"gift_id", 7}}), 400},
+             {"PlayerMotoringSend", object({{"tuid", "10001"}, {"motoring_id", 1}}), 400},
+             {"PlayerMotoringSend", object({{"tuid", "10001"}, {"motoring_id", 0}}), 400},
+             {"MotoringChoose", object({{"mid", 10}}), 301},
+             {"ModifyInfo", object({{"name", "x"}}), 312},
+             {"ModifyInfo", object({{"name", "xy"}, {"ps", std::string(61, 'x')}}), 313},
+             {"Feedback", object({{"content", std::string(201, 'x')}}), 400},
+         }) {
+        EXPECT_EQ(player.call(each.action, each.params).ret, each.ret) << each.action << each.params;
+    }
+    EXPECT_EQ(goldOf(player.uid), 999);
+}
+
+}  // namespace
+}  // namespace support
