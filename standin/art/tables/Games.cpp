@@ -120,7 +120,11 @@ void drawWheelBoard(Canvas& c) {
     c.fill(rounded(centre, 16), radial({kRed.base, kWine.base}));
     c.clipped(rounded(centre, 16), [&] { c.draw(rays(), around({middle.x, middle.y + 20}, 560)); });
     c.stroke(rounded(centre, 16), gilt(), 3);
-    c.draw(title(), around({middle.x, middle.y - 82}, 400, 50), "好运转不停");
+    // The prize is announced here in brown, so the plaque is light and its motto faint.
+    const Box plaque = around({middle.x, middle.y - 80}, 440, 68);
+    c.fill(pill(plaque), gilt());
+    c.fill(pill(plaque.inset(4)), vertical({kGold.light, rgb(0xffdc7a)}));
+    c.text("好 运 转 不 停", plaque.inset(40, 14), flatInk(kOrange.base.alpha(0.5), true));
 }
 
 void drawWheelTitle(Canvas& c) {
@@ -161,6 +165,8 @@ const Table kWheelFiles{
 // The slot machine
 
 constexpr Size kMachine{892, 500};
+/// Where the broadcast bar lies on the machine.
+const Box kMarquee{88, 0, 716, 52};
 
 void drawMachine(Canvas& c) {
     drawCabinet(c, 26, kWine);
@@ -172,6 +178,8 @@ void drawMachine(Canvas& c) {
         c.pictogram("right", around({x - 74, 170}, 26));
         c.pictogram("left", around({x + 74, 170}, 26));
     }
+    c.fill(pill(kMarquee), gilt());
+    c.fill(pill(kMarquee.inset(3)), kWine.dark);
     const Box desk{22, 396, 848, 96};
     c.draw(title(), around({446, 372}, 360, 34), "摇摇乐");
     c.fill(rounded(desk, 18), gilt());
@@ -181,6 +189,7 @@ void drawMachine(Canvas& c) {
 
 void drawMachineLights(Canvas& c) {
     c.clipped(Box{0, 0, c.box().w, 396}, [&] { drawBulbs(c, c.box().inset(15), 24, 12, c.subject.number); });
+    c.erase(kMarquee.inset(-6));
 }
 
 /// The rows lie where the game puts its marker.
