@@ -10,6 +10,10 @@
 #include "profile/help/Help.h"
 #include "profile/ranks/Rank.h"
 #include "profile/tasks/Task.h"
+#include "minigames/activities/ActivityBaozi.h"
+#include "minigames/activities/ActivityDailyLottery.h"
+#include "minigames/activities/ActivityDouble.h"
+#include "minigames/luckybag/Luckybag.h"
 #include "shop/chest/Chest.h"
 #include "shop/market/BusinessScene.h"
 #include "shop/store/Shop.h"
@@ -55,6 +59,10 @@ void Lobby::kxCallback(int tag) {
     case Tag::More: MoreVenue::startMoreVenue(buttons()); break;
 
     // The icons.
+    case Tag::DailyDraw: ActivityDailyLottery::startActivityDailyLottery(); break;
+    case Tag::Pet: ActivityBaozi::startActivityBaozi().setSelector({this, &Lobby::baozigetCallback}); break;
+    case Tag::LuckyBags: director().show<Luckybag>(); break;
+    case Tag::DoubleRecharge: ActivityDouble::startActivityDouble(); break;
     case Tag::Update: isDoUpdate(); break;
     case Tag::FirstPurchase: isDoPay(); break;
     case Tag::GodOfWealth: director().show<Task>(Task::Page::GodOfWealth); break;

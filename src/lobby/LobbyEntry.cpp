@@ -1,6 +1,9 @@
 /// The pop-ups that greet the player: login bonus, announcements, bankruptcy relief, double recharge.
 
 #include "lobby/Lobby.h"
+#include "minigames/activities/ActivityDouble.h"
+#include "minigames/activities/Bonus.h"
+#include "minigames/activities/Broke.h"
 #include "ui/dialogs/Notice.h"
 
 namespace cardhall {
@@ -18,7 +21,7 @@ void Lobby::showBonusOrNotice() {
     if (bonusTaken ? me.noticeShown : me.bonusShown) return noticeCallback();
     if (!bonusTaken) {
         me.bonusShown = true;
-        bonusCallback(0);
+        Bonus::startBonus().setSelector({this, &Lobby::bonusCallback});
     } else if (!me.isDefaultChannel()) {
         showNotice();
     }
@@ -26,8 +29,8 @@ void Lobby::showBonusOrNotice() {
 
 void Lobby::bonusCallback(int collected) {
     model().noticeShown = true;
-    if (collected == 1) effects_.startCoin(4);
-    if (collected == 1 || !model().isDefaultChannel()) showNotice();
+    if (collected == Bonus::kCollected) effects_.startCoin(4);
+    if (collected == Bonus::kCollected || !model().isDefaultChannel()) showNotice();
 }
 
 void Lobby::showNotice() {
@@ -36,11 +39,12 @@ void Lobby::showNotice() {
 }
 
 void Lobby::noticeCallback() {
-    if (model().money > gameConfig()["broke_money"].asInt() || model().rmb != 0) return;
+    if (model().money <= gameConfig()["broke_money"].asInt() && model().rmb == 0) Broke::startBroke();
 }
 
 void Lobby::updateOpenDoubleActivity() {
     if (!model().noticeDone) return;
+    ActivityDouble::startActivityDouble();
     model().doubleActivityShown = true;
     unschedule(&Lobby::updateOpenDoubleActivity);
 }

@@ -24,6 +24,9 @@
 // social/
 
 // minigames/
+#include "server/minigames/Allowances.h"
+#include "server/minigames/LuckyBags.h"
+#include "server/minigames/RechargeEvents.h"
 #include "server/minigames/HandLottery.h"
 #include "server/minigames/Slots.h"
 #include "server/minigames/Wheel.h"
@@ -62,6 +65,11 @@ void installFeatures(Context& context) {
     // Friends, messages and red packets.
 
     // Mini-games and activities.
+    context.install<LoginBonus>();
+    context.install<Relief>();
+    context.install<Pets>();
+    context.install<LuckyBags>();
+    context.install<RechargeEvents>();
     context.install<HandLottery>();
     context.install<Wheel>();
     context.install<Slots>();

@@ -145,7 +145,6 @@ Json::Value Logins::enter(int uid) {
                                {"skey", context_.sessions.open(uid)},
                                {"contact", ""},
                                {"login_days", account.loginDays},
-                               {"is_get", 0},
                                {"mfirst", account.payTotal > 0 ? 1 : 0}});
     context_.accounts.writeProfile(uid, data);
     context_.accounts.writeWallet(uid, data);
