@@ -25,9 +25,9 @@
 
 // minigames/
 #include "server/minigames/Allowances.h"
+#include "server/minigames/HandLottery.h"
 #include "server/minigames/LuckyBags.h"
 #include "server/minigames/RechargeEvents.h"
-#include "server/minigames/HandLottery.h"
 #include "server/minigames/Slots.h"
 #include "server/minigames/Wheel.h"
 

@@ -194,9 +194,11 @@ TEST_F(ActivitiesTest, ADrawTellsEachPrizeAndEachFailure) {
     signIn();
     pay(10);
     act("lobby-daily-lottery1.png");
-    for (const auto& [type, toast] : {std::pair(0, "恭喜您抽到2个金币"), {5, "恭喜您抽到2张踢人卡"}, {6, "恭喜您抽到2个奖品"}}) {
-        server().script("LotteryTimesGet",
-                        object({{"ret", 0}, {"data", object({{"lottery_times", 1}, {"type", type}, {"num", 2}})}}));
+    for (const auto& [type, toast] :
+         {std::pair(0, "恭喜您抽到2个金币"), {5, "恭喜您抽到2张踢人卡"}, {6, "恭喜您抽到2个奖品"}}) {
+        server().script(
+            "LotteryTimesGet",
+            object({{"ret", 0}, {"data", object({{"lottery_times", 1}, {"type", type}, {"num", 2}})}}));
         act("lobby-lottery-btn01.png");
         EXPECT_EQ(lastToast(), toast);
     }
@@ -242,7 +244,8 @@ TEST_F(ActivitiesTest, ABagIsRedeemedOnceAndListed) {
     shot("bags.png");
     EXPECT_TRUE(showsText("第一次领取") && showsText("完成领取"));
 
-    server().script("LuckyBagGetList", standin::parseJson(R"({"data": [{"seq": "odd", "status": 6}]})").value());
+    server().script("LuckyBagGetList",
+                    standin::parseJson(R"({"data": [{"seq": "odd", "status": 6}]})").value());
     act("luckybag-get01.png");
     act("luckybag-log01.png");
     EXPECT_TRUE(showsText("odd"));

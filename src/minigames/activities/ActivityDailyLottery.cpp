@@ -35,8 +35,8 @@ void ActivityDailyLottery::updateLotteryTimes(const Reply& reply) {
 
 void ActivityDailyLottery::drawPrize() {
     if (drawsLeft_ <= 0) return GameToast::showGameToast("您还没有抽奖次数");
-    request(*this, api().doLotteryTimesGet(), std::bind_front(&ActivityDailyLottery::updateLotteryTimesGet, this),
-            kSlowPoll);
+    request(*this, api().doLotteryTimesGet(),
+            std::bind_front(&ActivityDailyLottery::updateLotteryTimesGet, this), kSlowPoll);
 }
 
 /// The prize itself comes with the next heartbeat.

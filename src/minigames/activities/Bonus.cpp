@@ -32,8 +32,8 @@ Bonus::Bonus() : Popup(kStyle, commonPicture("bg3.png")) {
 
 void Bonus::addDay(int day, Point position) {
     panel().add<Sprite>({.at = position}, "bonus-bg.png");
-    panel().add<Label>({.at = position + Point(0, 50)}, fmt::format("第{}天{}", day, day == kLastDay ? "+" : ""),
-                       22, kDayBlue);
+    panel().add<Label>({.at = position + Point(0, 50)},
+                       fmt::format("第{}天{}", day, day == kLastDay ? "+" : ""), 22, kDayBlue);
     panel().add<Label>({.at = position - Point(0, 50)},
                        fmt::format("${}", gameConfig()["login_reward_money"][day - 1].asInt()), 22);
     if (model().login_days >= day) panel().add<Sprite>({.at = position}, "bonus-ok.png");

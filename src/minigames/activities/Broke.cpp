@@ -33,7 +33,8 @@ Broke::Broke()
                        Look::withDisabled("broke-get"), {this, &Broke::claim})) {
     addTitle("broke-tip.png");
     claim_.setEnabled(false);
-    addButton(panel(), {.at = {panel().width() / 2 + 150, 70}, .tag = kTopUp}, "broke-buy", {this, &Broke::topUp});
+    addButton(panel(), {.at = {panel().width() / 2 + 150, 70}, .tag = kTopUp}, "broke-buy",
+              {this, &Broke::topUp});
 
     const Weak<Node> wait = request(*this, api().doBrokeNum(), [this](const Reply& reply) {
         if (reply.ok()) return showOffer(reply.data()["num"].asInt());
@@ -52,19 +53,21 @@ void Broke::showOffer(int claimsLeft) {
     const std::int64_t perDay = gameConfig()["broke_num_max"].asInt();
     const int gold = gameConfig()["broke_give_money"].asInt();
     if (claimsLeft > 0) {
-        addText(fmt::format("亲，这是您第{}次破产了，小强叫你来领{}金币回去咸鱼翻身！", perDay - claimsLeft + 1, gold),
+        addText(fmt::format("亲，这是您第{}次破产了，小强叫你来领{}金币回去咸鱼翻身！",
+                            perDay - claimsLeft + 1, gold),
                 100, 28, 80);
         addText(fmt::format("赠送{}金币，您还可以免费领取{}次。", gold, claimsLeft - 1), 200, 28, 170);
     } else {
-        addText(fmt::format("今日免费领取次数({})已达上限，眼看就要赢钱了，充几块继续爽一把吗？", perDay), 100, 26, 80);
+        addText(fmt::format("今日免费领取次数({})已达上限，眼看就要赢钱了，充几块继续爽一把吗？", perDay),
+                100, 26, 80);
         addText(fmt::format("赠送{}金币，明天再来领取吧！", gold), 200, 26, 80);
     }
     claim_.setEnabled(claimsLeft > 0);
 }
 
 void Broke::addText(std::string text, float belowTop, float fontSize, float margins) {
-    panel().add<Label>({.at = {40, panel().height() - belowTop}, .anchor = kTopLeft}, std::move(text), fontSize,
-                       kWhite, leftBox(panel().width() - margins, 120));
+    panel().add<Label>({.at = {40, panel().height() - belowTop}, .anchor = kTopLeft}, std::move(text),
+                       fontSize, kWhite, leftBox(panel().width() - margins, 120));
 }
 
 void Broke::claim() {

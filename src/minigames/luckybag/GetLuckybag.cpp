@@ -24,8 +24,9 @@ constexpr const char* kHint =
 GetLuckybag::GetLuckybag()
     : Layer(TabbedScreen::kPageSize),
       effects_(add<CommonTip>({.z = 100000})),
-      code_(add<EditBox>({.at = {200, 450}, .anchor = kLeft, .tag = kCode}, "common-input-bg2.png", Size(700, 60),
-                         EditStyle{.placeholder = "请输入礼包号", .maxCharacters = 40, .color = {200, 30, 100}})),
+      code_(add<EditBox>(
+          {.at = {200, 450}, .anchor = kLeft, .tag = kCode}, "common-input-bg2.png", Size(700, 60),
+          EditStyle{.placeholder = "请输入礼包号", .maxCharacters = 40, .color = {200, 30, 100}})),
       result_(add<Label>({.at = {80, 400}, .anchor = kTopLeft, .tag = kResult}, "", 28, kWhite,
                          leftBox(kLayoutSize.width - 160))) {
     add<Sprite>({.at = {590, 5}, .anchor = kBottom, .z = -1}, commonPicture("bg15.png"));

@@ -47,8 +47,9 @@ void MyLuckybag::showList(const Reply& reply) {
     for (const auto& [title, x] : kTitles) add<Label>({.at = {x, 500}}, title, 24, kPaleGold);
     std::vector<Json::Value> bags;
     for (const JsonView bag : reply.data()) bags.push_back(bag.value());
-    addList(*this, {.tag = kListTag}, {.view = {1180, 480}, .row = {1180, 70}, .touchPriority = kMenuPriority},
-            std::move(bags), fillRow);
+    addList(*this, {.tag = kListTag},
+            {.view = {1180, 480}, .row = {1180, 70}, .touchPriority = kMenuPriority}, std::move(bags),
+            fillRow);
 }
 
 }  // namespace cardhall

@@ -36,7 +36,8 @@ void drawDay(Canvas& c) {
         c.draw(rays(), around(middle, face.w * 1.4));
         c.fill(Box(face.x, face.y, face.w, 36), vertical({kCream.light, kCream.base}));
         c.fill(Box(face.x, face.y + face.h - 36, face.w, 36), vertical({kWine.base, kWine.dark}));
-        for (const double y : {face.y + 36, face.y + face.h - 37}) c.fill(Box(face.x, y, face.w, 1.5), kGold.base);
+        for (const double y : {face.y + 36, face.y + face.h - 37})
+            c.fill(Box(face.x, y, face.w, 1.5), kGold.base);
     });
     drawLit(c, "ingot", {middle.x, middle.y - 4}, 80);
     c.pictogram("sparkle", around({middle.x - 52, middle.y - 12}, 24));
@@ -68,8 +69,9 @@ void drawRechargeDraw(Canvas& c) {
         Tone tone;
         const char *name, *pictogram;
     };
-    constexpr Prize kPrizes[] = {{kOrange, "金币", "coins"}, {kGreen, "换牌卡", "换"}, {kBlue, "禁比卡", "禁"},
-                                 {kPink, "4倍卡", "×4"},     {kPurple, "8倍卡", "×8"}, {kRed, "踢人卡", "踢"}};
+    constexpr Prize kPrizes[] = {{kOrange, "金币", "coins"}, {kGreen, "换牌卡", "换"},
+                                 {kBlue, "禁比卡", "禁"},    {kPink, "4倍卡", "×4"},
+                                 {kPurple, "8倍卡", "×8"},   {kRed, "踢人卡", "踢"}};
     const double w = c.box().w;
     c.draw(panel(76), c.box(), "充值抽奖");
     drawLit(c, "🎁", {120, 146}, 92);

@@ -39,13 +39,15 @@ Answer LoginBonus::collect(const Account& account) {
 
 Relief::Relief(Context& context) : context_(context) {
     context.db.script("CREATE TABLE IF NOT EXISTS reliefs (uid INTEGER, day INTEGER)");
-    context.api.action("BrokeNum", [this](const Call& call) { return object({{"num", claimsLeft(call.account.uid)}}); });
+    context.api.action("BrokeNum", [this](const Call& call) {
+        return object({{"num", claimsLeft(call.account.uid)}});
+    });
     context.api.action("BrokeGet", [this](const Call& call) { return claim(call.account.uid); });
 }
 
 int Relief::claimsLeft(int uid) const {
-    const auto made = static_cast<int>(
-        context_.db.number("SELECT COUNT(*) FROM reliefs WHERE uid = ? AND day = ?", uid, context_.clock.today()));
+    const auto made = static_cast<int>(context_.db.number(
+        "SELECT COUNT(*) FROM reliefs WHERE uid = ? AND day = ?", uid, context_.clock.today()));
     return std::max(context_.setting("broke_num_max").asInt() - made, 0);
 }
 
@@ -58,7 +60,8 @@ Answer Relief::claim(int uid) {
 }
 
 Pets::Pets(Context& context) : context_(context) {
-    context.db.script("CREATE TABLE IF NOT EXISTS pets (uid INTEGER PRIMARY KEY, round INTEGER, collections INTEGER)");
+    context.db.script(
+        "CREATE TABLE IF NOT EXISTS pets (uid INTEGER PRIMARY KEY, round INTEGER, collections INTEGER)");
     context.api.action("PetInfo", [this](const Call& call) {
         const Pet pet = petOf(call.account.uid);
         return object({{"level", pet.level}, {"money", pet.gold}});
@@ -86,7 +89,8 @@ Answer Pets::collect(int uid) {
     const Pet pet = petOf(uid);
     if (pet.gold == 0) return refuse(kNothingToCollect, "还没有金币可以领取");
     const int given = context_.wallets.award(uid, Item::Gold, pet.gold);
-    context_.db.execute("UPDATE pets SET round = ?, collections = collections + 1 WHERE uid = ?", currentRound(), uid);
+    context_.db.execute("UPDATE pets SET round = ?, collections = collections + 1 WHERE uid = ?",
+                        currentRound(), uid);
     return object({{"money", context_.wallets.gold(uid)}, {"getmoney", given}});
 }
 
