@@ -154,7 +154,11 @@ TEST_F(LobbyTest, ThePagedVenuesTurnOnASwipeOfMoreThanAHundred) {
     signIn();
     give(Item::Gold, 50'000'000);
     PagedVenues::showYuleVenues(*find<Lobby>());
-    press("common-return01.png");
+    // The cards lie over all of the return button but its right end.
+    const Rect returnButton = sprites("common-return01.png").at(0)->worldBox();
+    tap({returnButton.right() - 2, returnButton.center().y});
+    ASSERT_TRUE(find<Lobby>());
+    EXPECT_FALSE(showsPicture("lobby-venue-slot.png"));
     PagedVenues::showClassesVenues(*find<Lobby>());
     const Node& pager = *find<VenuePager>();
     for (const int swipe : {100, 104}) {
