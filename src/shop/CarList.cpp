@@ -23,10 +23,8 @@ std::vector<CarOffer> carList() {
 }
 
 std::string carName(int id) {
-    for (const CarOffer& car : carList()) {
-        if (car.id == id) return car.name;
-    }
-    return {};
+    const std::vector<CarOffer> cars = carList();  // its order tells the model, whatever the offers' ids
+    return id >= 1 && id <= std::ssize(cars) ? cars[id - 1].name : "";
 }
 
 }  // namespace cardhall

@@ -4,6 +4,7 @@
 #include "room/Room.h"
 #include "room/TableProtocol.h"
 #include "room/popups/RoomUser.h"
+#include "room/popups/RoomUserInfo.h"
 
 namespace support {
 namespace {
@@ -49,6 +50,15 @@ TEST_F(AtTableTest, ATapOnASeatShowsThePlayerAndTheGarage) {
     act("user-carport01.png");
     EXPECT_EQ(lastToast(), "玩家车库信息获取错误");
     EXPECT_EQ(requestsOf("FriendList"), 1);
+}
+
+TEST_F(AtTableTest, TheSheetAlsoOpensAndClosesAlone) {
+    RoomUserInfo::startRoomUserInfo(neighbour().seatid);
+    slide();
+    EXPECT_TRUE(showsText(fmt::format("ID：{}", neighbour().uid)));
+    RoomUserInfo::stopRoomUserInfo();
+    slide();
+    EXPECT_FALSE(find<RoomUserInfo>());
 }
 
 TEST_F(AtTableTest, FacesShareTheChatCoolDown) {

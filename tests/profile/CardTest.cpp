@@ -158,7 +158,7 @@ TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
     act("lobby-email-add01.png", 4);
     act("lobby-email-left02.png");
     shot("mail-editor.png");
-    confirm();
+    act("common-ok02.png");
     shot("mail.png");
     act("common-sendmail01.png");
     EXPECT_EQ(lastToast(), "每天发送邮件不能超过4万(备注:八倍卡算2w，其他卡算1w)");

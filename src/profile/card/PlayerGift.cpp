@@ -37,6 +37,10 @@ std::string_view wordsFor(const Reply& reply, const Outcomes& outcomes, std::str
     return found == outcomes.end() ? otherwise : found->second;
 }
 
+Point shownPosition() {
+    return VisibleRect::relative(640, 400);
+}
+
 struct Price {
     bool inDiamonds;
     int amount;
@@ -51,7 +55,7 @@ Price priceOf(int gift) {
 }  // namespace
 
 PlayerGift::PlayerGift(GiftOrder order) : Popup(kStyle, commonPicture("bg13.png")), order_(std::move(order)) {
-    panel().setPosition(VisibleRect::relative(640, 400));
+    panel().setPosition(shownPosition());
     const char* hint = order_.giftMode == GiftMode::Gift ? "选择礼物，对方可获得礼物价值10%的金币"
                                                          : "选择见面礼，对方可获得礼物价值10%的金币";
     panel().add<Label>({.at = {panel().width() / 2, 30}}, hint, 26, Color{205, 255, 13});
@@ -65,6 +69,10 @@ PlayerGift::PlayerGift(GiftOrder order) : Popup(kStyle, commonPicture("bg13.png"
         panel().add<Label>({.at = top - Point(0, 145)},
                            Utils::toNum0(price.amount) + (price.inDiamonds ? "钻石" : "金币"), 24);
     }
+}
+
+Point PlayerGift::hiddenPosition() const {
+    return shownPosition() + Point(0, 640);
 }
 
 void PlayerGift::kxCallback(int tag) {

@@ -30,6 +30,7 @@ public:
     explicit PlayerGift(GiftOrder order);
 
 private:
+    Point hiddenPosition() const override;
     void kxCallback(int tag);
     void askToBeFriends(int gift);
     void give(int gift);

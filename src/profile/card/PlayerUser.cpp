@@ -19,6 +19,8 @@ constexpr PlayerSheet::Style kSheet{
     .noCarForMyself = "不可以对自己赠送座驾。",
 };
 
+constexpr CarGridStyle kCarport{.firstCell = {134, 400}};
+
 class PlayerUserInfo : public PlayerSheet {
 public:
     explicit PlayerUserInfo(const PlayerModel& player) : PlayerSheet(kSheet, player) {}
@@ -46,7 +48,7 @@ void PlayerUser::fillPage(Node& page, Tab tab) {
         info.friendshipChanged = {this, [this](bool isFriend) { isFriend_ = isFriend; }};
         break;
     }
-    case Tab::Cars: page.add<PlayerUserCarport>({}, player_.motoring); break;
+    case Tab::Cars: page.add<PlayerUserCarport>({}, player_.motoring, kCarport); break;
     case Tab::Transfer:
         page.add<PlayerUserTransfer>().showTwo({player_.uid, player_.sex, player_.name, player_.money});
         break;

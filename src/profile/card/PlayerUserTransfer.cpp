@@ -19,7 +19,7 @@ constexpr const char* kRules =
 PlayerUserTransfer::PlayerUserTransfer() : Layer({842, 556}), form_(add<Node>()) {
     pictures().loadSheet("MyRes/Chest/chest.plist");
     add<Sprite>({.at = {59, 440}, .anchor = kLeft}, vipCrest(ownVipLevel()));
-    add<Label>({.at = {30, 100}, .anchor = kTopLeft, .z = 1}, kRules, 25, kWhite, leftBox(1000));
+    add<Label>({.at = {39, 100}, .anchor = kTopLeft, .z = 1}, kRules, 25, kWhite, leftBox(1000));
     add<Label>({.at = {179, 440}, .anchor = kLeft, .tag = kGold},
                "携带金币：" + Utils::formatNum(model().money), 30);
     showOne();

@@ -133,9 +133,10 @@ void PlayerEmail::openEditor() {
         attachments_ = {};
         closeEditor();
     };
-    addButton(editor, {.at = {middle - 145, 55}, .tag = kEditorOk}, "common-ok",
+    addButton(editor, {.at = {middle - 145, 45}, .tag = kEditorOk}, reversed("common-ok"),
               {this, &PlayerEmail::closeEditor});
-    addButton(editor, {.at = {middle + 145, 55}, .tag = kEditorCancel}, "common-cancel", {this, cancel});
+    addButton(editor, {.at = {middle + 145, 45}, .tag = kEditorCancel}, reversed("common-cancel"),
+              {this, cancel});
 }
 
 void PlayerEmail::addCounter(Node& editor, Point center, Attachments::Kind kind, int firstButtonTag) {

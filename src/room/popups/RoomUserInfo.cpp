@@ -32,7 +32,24 @@ constexpr struct {
     {13, "bomb.png", "炸死你"},   {14, "egg.png", "砸死你"},    {15, "shoe.png", "拍死你"},
 };
 
+class LoneSheet : public Popup {
+public:
+    static constexpr PopupStyle kStyle{.tag = 603, .closesOnOutsideTap = true};
+
+    explicit LoneSheet(const PlayerModel& seat) : Popup(kStyle, commonPicture("bg12.png")) {
+        panel().add<RoomUserInfo>({}, seat);
+    }
+};
+
 }  // namespace
+
+void RoomUserInfo::startRoomUserInfo(int seatid) {
+    Popup::open<LoneSheet>(model().seatPlayers.at(seatid));
+}
+
+bool RoomUserInfo::stopRoomUserInfo() {
+    return Popup::dismiss(LoneSheet::kStyle.tag);
+}
 
 RoomUserInfo::RoomUserInfo(const PlayerModel& seat) : PlayerSheet(kSheet, seat), seat_(seat) {
     addFaces();

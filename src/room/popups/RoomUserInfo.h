@@ -7,6 +7,10 @@ namespace cardhall {
 
 class RoomUserInfo : public PlayerSheet {
 public:
+    /// The sheet as a pop-up of its own, without the tabs.
+    static void startRoomUserInfo(int seatid);
+    static bool stopRoomUserInfo();
+
     /// `seat` is one of the model's.
     explicit RoomUserInfo(const PlayerModel& seat);
 
