@@ -18,6 +18,8 @@
 #include "ui/effects/CommonTip.h"
 #include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/KXTab.h"
+#include "social/redpacket/RedScene.h"
+#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {
@@ -61,15 +63,6 @@ constexpr struct {
 constexpr float kFlagInterval = 0.3f;
 constexpr float kResultWindowAt = 6;
 
-/// The red packets on offer are those of the place where the player is.
-void reportLocation(int location) {
-    constexpr int CLIENT_GET_RED_PACKETS_INFO_REQ = 1007;
-    model().redSendList.clear();
-    model().locationCode = location;
-    connection(Connection::RedPacket)
-        .send(JPacket(CLIENT_GET_RED_PACKETS_INFO_REQ).set("pos", location).set("tid", model().tid));
-}
-
 /// Gives the game the same place in its own scene as it has in the TV panel.
 class FullScreen : public Node {
 public:
@@ -96,7 +89,8 @@ BankerLayer* BankerLayer::find(const BankerGame& game) {
 
 BankerLayer::BankerLayer(const BankerGame& game) : game_(game), room_(game.state()), embedded_(room_.inTV) {
     host().getWhichScene(game.title);
-    reportLocation(game.location);
+    model().redSendList.clear();
+    RedTimer::reportLocation(game.location);
     pictures().loadSheet("MyRes/Wanren/wanren.plist");
     listenForKeys();
 
@@ -358,7 +352,7 @@ void BankerLayer::kxCallback(int tag) {
         model().redFlag = false;
         showRedPackets();
         [[fallthrough]];
-    case kRedPackets: return;
+    case kRedPackets: RedScene::startRedScene(model().locationCode); return;
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/ParticleEmitter.h"
 #include "lobby/venues/Venue.h"
-#include "net/ComTcpClient.h"
 #include "social/broadcast/Buzz.h"
 #include "ui/widgets/HintNum.h"
+#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {
@@ -83,8 +83,7 @@ void enterLobbyState() {
     me.musicScene = true;
     me.inRoom = false;
     me.meinv_pic_isopen = gameConfig()["meinv_pic_isopen"].asInt();
-    me.locationCode = location::kLobby;
-    connection(Connection::RedPacket).send(JPacket(1007).set("pos", me.locationCode));
+    RedTimer::reportLocation(location::kLobby);
     me.wanren.inTV = me.longhu.inTV = true;
 }
 

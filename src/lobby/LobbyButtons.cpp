@@ -22,6 +22,9 @@
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/dialogs/WeixinShare.h"
+#include "social/broadcast/BuzzScene.h"
+#include "social/mail/Msg.h"
+#include "social/redpacket/RedScene.h"
 
 namespace cardhall {
 namespace {
@@ -53,6 +56,7 @@ void Lobby::kxCallback(int tag) {
     case Tag::Shop: director().show<Shop>(); break;
     case Tag::Tasks: director().show<Task>(Task::Page::System); break;
     case Tag::Ranks: director().show<Rank>(); break;
+    case Tag::Mail: director().show<Msg>(); break;
     case Tag::Event:
         host().showWebViewWindow(fmt::format("{}?ts={}", model().event_url, wallClock().seconds()));
         break;
@@ -63,6 +67,12 @@ void Lobby::kxCallback(int tag) {
     case Tag::Pet: ActivityBaozi::startActivityBaozi().setSelector({this, &Lobby::baozigetCallback}); break;
     case Tag::LuckyBags: director().show<Luckybag>(); break;
     case Tag::DoubleRecharge: ActivityDouble::startActivityDouble(); break;
+    case Tag::Friends: BuzzScene::startBuzzScene(); break;
+    case Tag::NewRedPacket:
+        model().redFlag = false;
+        update();
+        [[fallthrough]];
+    case Tag::RedPackets: RedScene::startRedScene(model().locationCode); break;
     case Tag::Update: isDoUpdate(); break;
     case Tag::FirstPurchase: isDoPay(); break;
     case Tag::GodOfWealth: director().show<Task>(Task::Page::GodOfWealth); break;

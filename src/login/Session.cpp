@@ -10,6 +10,8 @@
 #include "net/timers/HeartBeatTimer.h"
 #include "net/timers/LoadAvatarTimer.h"
 #include "social/broadcast/LabaTimer.h"
+#include "social/friends/FriendTimer.h"
+#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {
@@ -93,9 +95,10 @@ void startTimers() {
     HeartBeatTimer::getInstance().startScheduler();
     WanrenTimer::getInstance().startScheduler();
     LoadAvatarTimer::getInstance().startScheduler();
-
+    FriendTimer::getInstance().startScheduler();
     LonghuTimer::getInstance().startScheduler();
     YuxiaxieTimer::getInstance().startScheduler();
+    RedTimer::getInstance().startScheduler();
 }
 
 }  // namespace

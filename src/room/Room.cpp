@@ -20,6 +20,7 @@
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/effects/CommonTip.h"
+#include "social/redpacket/RedScene.h"
 
 namespace cardhall {
 namespace {
@@ -236,7 +237,7 @@ void Room::actionCallBack(int id) {
         model().redFlag = false;
         actionBar_->showRedPacketState();
         [[fallthrough]];
-    case ActionId::RedPacket: break;
+    case ActionId::RedPacket: RedScene::startRedScene(model().locationCode); break;
     }
 }
 

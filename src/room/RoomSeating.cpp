@@ -12,6 +12,7 @@
 #include "room/popups/PropPopup.h"
 #include "ui/Ui.h"
 #include "ui/effects/CommonTip.h"
+#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {
@@ -25,12 +26,6 @@ RoomCard::Flag flagOf(const PlayerModel& player) {
 /// 0 while neither card has been played.
 int multiplierOf(const PlayerModel& player) {
     return player.fanbei8s > 1 ? 8 : player.fanbei4s > 1 ? 4 : 0;
-}
-
-void reportTableToRedPackets() {
-    model().locationCode = location::kCardTable;
-    connection(Connection::RedPacket)
-        .send(JPacket(1007).set("pos", location::kCardTable).set("tid", model().tid));
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void Room::handler_server_table_info_uc(JsonView message) {
     }
     if (game.state == kTablePlaying) applyRule(rules::afterSnapshot);
     actionBar_->updatePlayNBox();
-    reportTableToRedPackets();
+    RedTimer::reportLocation(location::kCardTable);
 }
 
 void Room::restoreSeat(PlayerModel& player, JsonView entry) {

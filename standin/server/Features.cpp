@@ -22,6 +22,10 @@
 #include "server/shop/Store.h"
 
 // social/
+#include "server/social/FriendChat.h"
+#include "server/social/Friends.h"
+#include "server/social/Mail.h"
+#include "server/social/RedPackets.h"
 
 // minigames/
 #include "server/minigames/Allowances.h"
@@ -63,6 +67,10 @@ void installFeatures(Context& context) {
     context.install<Market>();
 
     // Friends, messages and red packets.
+    context.install<Friends>();
+    context.install<FriendChat>();
+    context.install<Mail>();
+    context.install<RedPackets>();
 
     // Mini-games and activities.
     context.install<LoginBonus>();

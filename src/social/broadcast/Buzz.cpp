@@ -4,6 +4,7 @@
 #include "ui/Ui.h"
 #include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/TextField.h"
+#include "social/broadcast/BuzzScene.h"
 
 namespace cardhall {
 namespace {
@@ -116,6 +117,8 @@ void Buzz::textCallBack() {
     switchContent(false);
 }
 
-void Buzz::showList() {}
+void Buzz::showList() {
+    BuzzScene::startBuzzScene();
+}
 
 }  // namespace cardhall

@@ -2,6 +2,8 @@
 
 #include "core/Host.h"
 #include "ui/Ui.h"
+#include "social/broadcast/BuzzScene.h"
+#include "social/broadcast/BuzzWorld.h"
 
 namespace cardhall {
 namespace {
@@ -9,6 +11,7 @@ namespace {
 void addLine(const BuzzModel& line) {
     model().broadcastQueue.enqueue2(line);
     model().broadcastHistory.enqueue2(line);
+    if (auto* world = BuzzScene::shown<BuzzWorld>()) world->initChat();
 }
 
 }  // namespace

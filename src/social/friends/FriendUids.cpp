@@ -3,6 +3,9 @@
 #include "core/GameModel.h"
 #include "net/ComTcpClient.h"
 #include "social/friends/FriendProtocol.h"
+#include "social/friends/BuzzFriend.h"
+#include "social/friends/BuzzFriendChat.h"
+#include "social/friends/BuzzFriendList.h"
 
 namespace cardhall {
 
@@ -15,6 +18,8 @@ void takeFriendUids(JsonView data) {
         me.friendUids.push_back(me.friends.back().uid);
     }
     me.m_iSelectFriendUid = me.friends.empty() ? 0 : me.friends.front().uid;
+    if (auto* chat = BuzzFriend::shown<BuzzFriendChat>()) chat->refresh();
+    if (auto* list = BuzzFriend::shown<BuzzFriendList>()) list->initFriendList();
 }
 
 void askFriendStates() {

@@ -1,0 +1,40 @@
+/// The history of the chat with one friend, which is a JSON file on the device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/model/SocialState.h"
+
+namespace cardhall {
+
+struct ChatEntry {
+    Friend from;
+    Friend to;
+    int ts = 0;  ///< the server's time
+    std::string msg;
+};
+
+class ChatPacket {
+public:
+    /// A longer history starts anew from what the server still has.
+    static constexpr std::size_t kLongestHistory = 90;
+
+    ChatPacket(int uid, int peer) : uid_(uid), peer_(peer) {}
+
+    /// Oldest first. A file that is missing or damaged has none.
+    std::vector<ChatEntry> getChat() const;
+    /// The time after which the server's messages are wanted.
+    int lastTime() const;
+
+    // These tell whether the file was written; if not, it is as it was.
+    bool putChat(const std::vector<ChatEntry>& entries) const;
+    bool addChat(ChatEntry entry) const;
+    bool clearChat() const { return putChat({}); }
+
+private:
+    int uid_;
+    int peer_;
+};
+
+}  // namespace cardhall

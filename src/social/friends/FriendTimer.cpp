@@ -1,0 +1,121 @@
+#include "social/friends/FriendTimer.h"
+
+#include "core/Host.h"
+#include "social/friends/BuzzFriend.h"
+#include "social/friends/BuzzFriendChat.h"
+#include "social/friends/BuzzFriendList.h"
+#include "social/friends/ChatPacket.h"
+#include "social/friends/FriendProtocol.h"
+#include "ui/Ui.h"
+
+namespace cardhall {
+namespace {
+
+Friend myself() {
+    return {model().uid, model().sex, model().name};
+}
+
+Friend addresseeOf(JsonView message) {
+    return {message["dstuid"].asInt(), message["tsex"].asInt(), message["tname"].asString()};
+}
+
+JPacket packetAbout(FriendCmd command, int peer) {
+    return JPacket(command).set("uid", model().uid).set("dstuid", peer);
+}
+
+JPacket packetAbout(FriendCmd command, const Friend& peer) {
+    return packetAbout(command, peer.uid).set("tsex", peer.sex).set("tname", peer.name);
+}
+
+void refreshChatWith(int peer) {
+    auto* chat = BuzzFriend::shown<BuzzFriendChat>();
+    if (chat && peer == model().m_iSelectFriendUid) chat->refresh();
+}
+
+}  // namespace
+
+void FriendTimer::say(const Friend& to, std::string text) {
+    Utils::filterForbiddenWord(text);
+    send(packetAbout(FriendCmd::CLIENT_CHAT_REQ, to).set("msg", text));
+}
+
+void FriendTimer::askToClear(int peer) {
+    send(packetAbout(FriendCmd::CLIENT_CLEAR_CHAT_REQ, peer));
+}
+
+void FriendTimer::askForRecords(const Friend& peer) {
+    send(packetAbout(FriendCmd::CLIENT_CHAT_RECORED_REQ, peer)
+             .set("last_time", ChatPacket(model().uid, peer.uid).lastTime())
+             .set("fsex", model().sex)
+             .set("fname", model().name));
+}
+
+void FriendTimer::acknowledge(int peer, int time) {
+    send(packetAbout(FriendCmd::CLIENT_CHAT_ACK_REQ, peer).set("time", time));
+}
+
+void FriendTimer::handler_cmd(JsonView message) {
+    switch (commandOf<FriendCmd>(message)) {
+    case FriendCmd::SERVER_CHAT_SUCC_UC: return handler_server_chat_succ_uc(message);
+    case FriendCmd::SERVER_CHAT_COME_UC: return handler_server_chat_come_uc(message);
+    case FriendCmd::SERVER_CLEAR_CHAT_SUCC_UC: return handler_server_clear_chat_succ_uc(message);
+    case FriendCmd::SERVER_FRIEND_STATE_SUCC_UC: return handler_server_friend_state_succ_uc(message);
+    case FriendCmd::SERVER_CHAT_RECORED_SUCC_UC: return handler_server_chat_recored_succ_uc(message);
+    case FriendCmd::SERVER_CHAT_ERR_UC:
+    case FriendCmd::SERVER_CLEAR_CHAT_ERR_UC:
+    case FriendCmd::SERVER_FRIEND_STATE_ERR_UC:
+    case FriendCmd::SERVER_CHAT_RECORED_ERR_UC:
+        return logInfo("FriendTimer: refused[{}]", message["cmd"].asInt());
+    default: return;
+    }
+}
+
+void FriendTimer::handler_server_chat_succ_uc(JsonView message) {
+    const Friend peer = addresseeOf(message);
+    ChatPacket(model().uid, peer.uid)
+        .addChat({myself(), peer, message["time"].asInt(), message["msg"].asString()});
+    refreshChatWith(peer.uid);
+}
+
+void FriendTimer::handler_server_chat_come_uc(JsonView message) {
+    const Friend peer{message["uid"].asInt(), message["sex"].asInt(), message["name"].asString()};
+    const int time = message["time"].asInt();
+    if (!ChatPacket(model().uid, peer.uid).addChat({peer, myself(), time, message["msg"].asString()})) return;
+    refreshChatWith(peer.uid);
+    acknowledge(peer.uid, time);
+}
+
+void FriendTimer::handler_server_clear_chat_succ_uc(JsonView message) {
+    const int peer = message["dstuid"].asInt();
+    host().showToast(fmt::format("清除ID号为{}的聊天记录", peer), Host::kLongToast);
+    ChatPacket(message["uid"].asInt(), peer).clearChat();
+    refreshChatWith(peer);
+}
+
+void FriendTimer::handler_server_friend_state_succ_uc(JsonView message) {
+    std::vector<FriendList_status>& states = model().friendStatus;
+    states.clear();
+    for (const JsonView state : message["status"]) {
+        states.push_back({state["uid"].asInt(), state["status"].asInt()});
+    }
+    if (states.empty()) return;
+    if (auto* chat = BuzzFriend::shown<BuzzFriendChat>()) chat->initBuzzFriendChatFriend();
+    if (auto* list = BuzzFriend::shown<BuzzFriendList>()) list->initFriendList();
+}
+
+void FriendTimer::handler_server_chat_recored_succ_uc(JsonView message) {
+    const Friend me{message["uid"].asInt(), message["fsex"].asInt(), message["fname"].asString()};
+    const Friend peer = addresseeOf(message);
+    const ChatPacket history(me.uid, peer.uid);
+    std::vector<ChatEntry> entries = history.getChat();
+    if (entries.size() > ChatPacket::kLongestHistory) entries.clear();
+    for (const JsonView line : message["msg"]) {
+        const bool own = line["uid"].asInt() == me.uid;
+        entries.push_back({own ? me : peer, own ? peer : me, line["time"].asInt(), line["msg"].asString()});
+    }
+    if (!history.putChat(entries)) return;
+    if (!message["msg"].empty()) acknowledge(peer.uid, entries.back().ts);
+    refreshChatWith(peer.uid);
+}
+
+}  // namespace cardhall

@@ -1,0 +1,155 @@
+#include "social/SocialFixture.h"
+#include "social/broadcast/BuzzScene.h"
+#include "social/friends/ChatPacket.h"
+#include "social/friends/FriendProtocol.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kBot = standin::Bots::kFirstUid;
+
+class FriendsTest : public SocialFixture {
+protected:
+    void askToBeFriends(int uid) {
+        ASSERT_TRUE(call("FriendRequest", object({{"fuid", std::to_string(uid)}, {"gift_id", 1}})).ok());
+    }
+    void openChat() {
+        hear();
+        act("lobby-friend01.png");
+        act("buzz-friend02.png");
+        hear();
+    }
+    void say(std::string_view text) {
+        fill(0, text);
+        act("common-send01.png");
+    }
+    static std::vector<std::string> historyWith(int peer) {
+        std::vector<std::string> lines;
+        for (const ChatEntry& entry : ChatPacket(model().uid, peer).getChat()) lines.push_back(entry.msg);
+        return lines;
+    }
+    std::vector<Json::Value> sentOf(FriendCmd command) { return sent(Connection::FriendChat, command); }
+};
+
+TEST_F(FriendsTest, TheWorldPageSendsAndFollowsTheBroadcast) {
+    give(Item::Gold, 1'000'000);
+    hear();
+    act("common-bg.png");
+    say("a");
+    EXPECT_EQ(lastToast(), "内容必须大于2个字符");
+    say("大家好，一起来玩牌");
+    EXPECT_EQ(owned(Item::Gold), 1'000'000 - gameConfig()["buzz_money"].asInt());
+    push("buzz", object({{"cmd", 4003}, {"type", 1}, {"uid", kBot}, {"name", "老王"}, {"str", "马上就来"}}));
+    hear();
+    EXPECT_TRUE(showsText("大家好，一起来玩牌") && showsText("马上就来"));
+    shot("world.png");
+    act("common-close01.png");
+    EXPECT_FALSE(find<BuzzScene>());
+}
+
+TEST_F(FriendsTest, TwoPlayersBecomeFriendsAndAnOfflineMessageArrivesOnce) {
+    const int first = model().uid;
+    signInOn(2);
+    const int second = model().uid;
+    askToBeFriends(first);
+
+    signInOn(1);
+    const int gold = owned(Item::Gold);
+    openChat();
+    say("有人吗");
+    EXPECT_EQ(lastToast(), "没有好友可以聊天");
+    act("buzz-friend-inform01.png");
+    shot("requests.png");
+    act("buzz-friend-inform-ok01.png");
+    EXPECT_TRUE(showsText("已同意"));
+    EXPECT_GT(owned(Item::Gold), gold);
+    act("buzz-friend-chat01.png");
+    say("你好，朋友");
+    EXPECT_TRUE(showsText("离线中") && showsText("你好，朋友"));
+
+    for (int start = 0; start < 2; ++start) {
+        signInOn(2);
+        openChat();
+        EXPECT_THAT(historyWith(first), ElementsAre("你好，朋友"));
+    }
+    say("晚上一起打牌吧，我在初级场等你，不见不散！");
+    shot("chat.png");
+
+    signInOn(1);
+    openChat();
+    EXPECT_THAT(historyWith(second), SizeIs(2));
+    act("buzz-friend-delete-btn01.png");
+    confirm();
+    EXPECT_THAT(historyWith(second), IsEmpty());
+    EXPECT_FALSE(showsText("你好，朋友"));
+}
+
+TEST_F(FriendsTest, MessagesGoToTheFriendWhoseConversationIsShown) {
+    askToBeFriends(kBot);
+    askToBeFriends(kBot + 1);
+    openChat();
+    pressText(fmt::format("ID: {}", kBot + 1));
+    say("第二位");
+    wait(5);
+    EXPECT_THAT(historyWith(kBot + 1), ElementsAre("第二位", testing::_));
+    shot("bots.png");
+
+    act("buzz-friend-refresh01.png");
+    EXPECT_FALSE(showsText("第二位"));
+    hear();
+    say("第一位");
+    EXPECT_THAT(historyWith(kBot), ElementsAre("第一位"));
+}
+
+TEST_F(FriendsTest, ADeletedFriendStaysDeletedWhenTheNextLoadFails) {
+    askToBeFriends(kBot);
+    askToBeFriends(kBot + 1);
+    openChat();
+    say("再见");
+    wait(5);
+    act("buzz-friend-list01.png");
+    shot("friends.png");
+    act("buzz-friend-delete01.png", 0);
+    confirm();
+    EXPECT_THAT(historyWith(kBot), IsEmpty());
+
+    refuse("FriendList");
+    act("buzz-friend-chat01.png");
+    EXPECT_EQ(lastToast(), "玩家列表获取错误");
+    EXPECT_FALSE(showsText(fmt::format("ID: {}", kBot)));
+    EXPECT_TRUE(showsText(fmt::format("ID: {}", kBot + 1)));
+}
+
+TEST_F(FriendsTest, AMessageThatCannotBeWrittenIsNotAcknowledged) {
+    hear();
+    const Json::Value line = object({{"cmd", 4005}, {"uid", kBot}, {"time", 7}, {"msg", "在吗"}});
+    std::filesystem::remove_all(std::filesystem::path(Utils::getPathOfGame()) / "chats");
+    push("chat", line);
+    hear();
+    EXPECT_THAT(sentOf(FriendCmd::CLIENT_CHAT_ACK_REQ), IsEmpty());
+    Utils::preMkdirOfChat(model().uid);
+    push("chat", line);
+    hear();
+    EXPECT_THAT(sentOf(FriendCmd::CLIENT_CHAT_ACK_REQ), SizeIs(1));
+}
+
+TEST_F(FriendsTest, AHistoryOfMoreThanNinetyStartsAnewAtTheSync) {
+    askToBeFriends(kBot);
+    askToBeFriends(kBot + 1);
+    ChatPacket(model().uid, kBot).putChat(std::vector(90, ChatEntry{.ts = 5, .msg = "旧"}));
+    ChatPacket(model().uid, kBot + 1).putChat(std::vector(91, ChatEntry{.ts = 5, .msg = "旧"}));
+    openChat();
+    const auto requests = sentOf(FriendCmd::CLIENT_CHAT_RECORED_REQ);
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0]["last_time"], 5);
+    EXPECT_EQ(requests[1]["last_time"], 0);
+    EXPECT_THAT(historyWith(kBot), SizeIs(90));
+    EXPECT_THAT(historyWith(kBot + 1), IsEmpty());
+}
+
+}  // namespace
+}  // namespace support

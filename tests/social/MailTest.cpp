@@ -1,0 +1,56 @@
+#include "lobby/Lobby.h"
+#include "social/SocialFixture.h"
+#include "social/event/Event.h"
+
+namespace support {
+namespace {
+
+class MailTest : public SocialFixture {
+protected:
+    void mail(const standin::MailWanted& letter) {
+        server().run([&](standin::Context& context) { context.events.publish(letter); });
+    }
+};
+
+TEST_F(MailTest, TheFirstPaymentsGiftIsClaimedOnce) {
+    mail({model().uid, "一点心意", "多谢你上次的红包。", {{Item::Gold, 25'000}}, standin::Bots::kFirstUid});
+    pay(10);
+    const int cards = owned(Item::SwapCard);
+    waitUntil([] { return model().msg_number == 2; }, 120);
+    act("lobby-email01.png");
+    EXPECT_TRUE(showsText("首充礼包") && showsText("2万"));
+    act("broke-get01.png", 0);
+    EXPECT_EQ(lastToast(), "领取礼品成功");
+    shot("mail.png");
+    EXPECT_FALSE(call("MessageGetGift", lastParams("MessageGetGift")).ok());
+    EXPECT_EQ(owned(Item::SwapCard), cards + gameConfig()["firstPayHuanpai"].asInt());
+    EXPECT_EQ(call("HeartBeat")["msg_number"].asInt(), 0);
+
+    act("msg-sys01.png");
+    shot("notices.png");
+    act("msg-my01.png");
+    EXPECT_TRUE(showsText("已领取"));
+}
+
+TEST_F(MailTest, TheRowThatWasClaimedIsMarkedWhateverIndexComesBack) {
+    mail({model().uid, "礼物", "", {{Item::Gold, 5}}});
+    act("lobby-email01.png");
+    refuse("MessageGetGift", 302);
+    act("broke-get01.png");
+    EXPECT_THAT(lastToast(), testing::HasSubstr("超过每日接收礼品总额"));
+    answer("MessageGetGift", R"({"gift": {"index": 2000000000}})");
+    act("broke-get01.png");
+    EXPECT_TRUE(showsText("已领取"));
+}
+
+TEST_F(MailTest, TheEventPageLeadsBackToTheLobby) {
+    director().show<Event>();
+    step();
+    EXPECT_TRUE(showsPicture("event01.png"));
+    shot("event.png");
+    act("common-back01.png");
+    EXPECT_TRUE(find<Lobby>());
+}
+
+}  // namespace
+}  // namespace support

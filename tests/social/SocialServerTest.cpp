@@ -1,0 +1,99 @@
+#include "server/social/RedPackets.h"
+#include "support/server/ServerTest.h"
+
+namespace support {
+namespace {
+
+using standin::object;
+
+constexpr int kGold = 100'000;
+
+class SocialServerTest : public ServerTest {
+protected:
+    ApiClient richPlayer() {
+        ApiClient player = newPlayer();
+        setGold(player.uid, kGold);
+        return player;
+    }
+    static Json::Value packet(int pos, int shares) {
+        return object({{"nums", shares}, {"value", 10'000}, {"pos", pos}});
+    }
+    static Json::Value idOf(const Messages& heard) {
+        return object({{"redpacket_id", heard.last(4006)["redpacket_id"]}});
+    }
+
+    ApiClient ann = richPlayer(), bob = richPlayer(), eve = richPlayer();
+};
+
+TEST_F(SocialServerTest, APacketReachesItsScopeAndItsGoldIsConserved) {
+    FramePeer a = connect(ann, "hongbao"), b = connect(bob, "hongbao"), e = connect(eve, "hongbao");
+    for (FramePeer* peer : {&a, &b}) peer->send(1007, object({{"pos", 17}}));
+    for (const int uid : {ann.uid, bob.uid}) publish(standin::SeatChanged{uid, 1});
+    publish(standin::SeatChanged{eve.uid, 2});
+
+    for (const auto& [pos, reachesEve] : {std::pair(0, true), {1, true}, {7, false}, {17, false}}) {
+        SCOPED_TRACE(pos);
+        const Json::Value id = idOf(a.ask(1005, packet(pos, 2)));
+        EXPECT_EQ(e.take().has(4006), reachesEve);
+        EXPECT_GT(b.ask(1006, id).last(4008)["value"].asInt(), 0);
+        EXPECT_EQ(b.ask(1006, id).last(4009)["reason"], 1);
+        EXPECT_GT(a.ask(1006, id).last(4008)["value"].asInt(), 0);
+        EXPECT_EQ(e.ask(1006, id).last(4009)["reason"], reachesEve ? 4 : 2);
+        EXPECT_EQ(goldOf(ann.uid) + goldOf(bob.uid), 2 * kGold);
+        EXPECT_EQ(a.ask(1005, packet(pos, 2)).last(4007)["reason"], 5);
+        advance(std::chrono::seconds(5));
+    }
+}
+
+TEST_F(SocialServerTest, WhatIsLeftOfAPacketGoesBackAtExpiryAndAtARestart) {
+    const auto sendAndGrabOne = [this] {
+        FramePeer a = connect(ann, "hongbao"), b = connect(bob, "hongbao");
+        b.send(1006, idOf(a.ask(1005, packet(0, 5))));
+        a.close();
+        b.close();
+        EXPECT_LT(goldOf(ann.uid) + goldOf(bob.uid), 2 * kGold);
+    };
+    sendAndGrabOne();
+    advance(standin::RedPackets::kLifetime);
+    EXPECT_EQ(goldOf(ann.uid) + goldOf(bob.uid), 2 * kGold);
+    sendAndGrabOne();
+    restart();
+    EXPECT_EQ(goldOf(ann.uid) + goldOf(bob.uid), 2 * kGold);
+}
+
+TEST_F(SocialServerTest, OnlyFriendsChatAndNoLineComesTwice) {
+    FramePeer a = connect(ann, "chat"), b = connect(bob, "chat");
+    const Json::Value line = object({{"dstuid", bob.uid}, {"msg", "你好"}});
+    EXPECT_TRUE(a.ask(1003, line).has(4004));
+    ann.call("FriendRequest", object({{"fuid", bob.uid}, {"gift_id", 1}}));
+    const Json::Value yes =
+        object({{"qid", bob.call("FriendRequestList")["fqlist"][0]["id"].asInt()}, {"status", 1}});
+    EXPECT_FALSE(ann.call("FriendCheck", yes).ok());
+    EXPECT_TRUE(bob.call("FriendCheck", yes).ok());
+    EXPECT_FALSE(bob.call("FriendCheck", yes).ok());
+
+    const int first = a.ask(1003, line).last(4003)["time"].asInt();
+    EXPECT_GT(a.ask(1003, line).last(4003)["time"].asInt(), first);
+    b.send(1007, object({{"dstuid", ann.uid}, {"time", first}}));
+    EXPECT_EQ(b.ask(1006, object({{"dstuid", ann.uid}})).last(4010)["msg"].size(), 1);
+    b.close();
+    EXPECT_EQ(connect(bob, "chat").take().with(4005).size(), 1);
+}
+
+TEST_F(SocialServerTest, MailMovesGoldWithinTheDailyLimit) {
+    configure("sendmsg_amount", 5);
+    const auto send = [this](int gold) {
+        return ann.call("MessageSend", object({{"tuid", std::to_string(bob.uid)}, {"money", gold}})).ret;
+    };
+    EXPECT_NE(send(-1), 0);
+    EXPECT_EQ(send(30'000), 0);
+    EXPECT_EQ(send(30'000), 302);
+    const Json::Value letter = object({{"mid", bob.call("MessageList")["mymsgs"][0]["mid"].asInt()}});
+    EXPECT_FALSE(eve.call("MessageGetGift", letter).ok());
+    EXPECT_TRUE(bob.call("MessageGetGift", letter).ok());
+    EXPECT_EQ(goldOf(ann.uid), kGold - 30'000);
+    EXPECT_EQ(goldOf(bob.uid), kGold + 30'000);
+}
+
+}  // namespace
+}  // namespace support
