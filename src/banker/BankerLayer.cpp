@@ -12,14 +12,14 @@
 #include "core/MiscValue.h"
 #include "net/ScreenUtils.h"
 #include "social/broadcast/Buzz.h"
+#include "social/redpacket/RedScene.h"
+#include "social/redpacket/RedTimer.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/effects/CommonTip.h"
 #include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/KXTab.h"
-#include "social/redpacket/RedScene.h"
-#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {

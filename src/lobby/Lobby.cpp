@@ -3,8 +3,8 @@
 #include "engine/widgets/ParticleEmitter.h"
 #include "lobby/venues/Venue.h"
 #include "social/broadcast/Buzz.h"
-#include "ui/widgets/HintNum.h"
 #include "social/redpacket/RedTimer.h"
+#include "ui/widgets/HintNum.h"
 
 namespace cardhall {
 namespace {

@@ -17,14 +17,14 @@
 #include "shop/chest/Chest.h"
 #include "shop/market/BusinessScene.h"
 #include "shop/store/Shop.h"
+#include "social/broadcast/BuzzScene.h"
+#include "social/mail/Msg.h"
+#include "social/redpacket/RedScene.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/Notice.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/dialogs/WeixinShare.h"
-#include "social/broadcast/BuzzScene.h"
-#include "social/mail/Msg.h"
-#include "social/redpacket/RedScene.h"
 
 namespace cardhall {
 namespace {

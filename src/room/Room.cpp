@@ -16,11 +16,11 @@
 #include "room/popups/RoomChat.h"
 #include "room/popups/RoomProp.h"
 #include "social/broadcast/Buzz.h"
+#include "social/redpacket/RedScene.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/effects/CommonTip.h"
-#include "social/redpacket/RedScene.h"
 
 namespace cardhall {
 namespace {

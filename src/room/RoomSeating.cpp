@@ -10,9 +10,9 @@
 #include "room/layers/RoomPlayer.h"
 #include "room/layers/RoomTip.h"
 #include "room/popups/PropPopup.h"
+#include "social/redpacket/RedTimer.h"
 #include "ui/Ui.h"
 #include "ui/effects/CommonTip.h"
-#include "social/redpacket/RedTimer.h"
 
 namespace cardhall {
 namespace {

@@ -1,10 +1,10 @@
 #include "social/broadcast/Buzz.h"
 
+#include "social/broadcast/BuzzScene.h"
 #include "social/broadcast/LabaTimer.h"
 #include "ui/Ui.h"
 #include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/TextField.h"
-#include "social/broadcast/BuzzScene.h"
 
 namespace cardhall {
 namespace {

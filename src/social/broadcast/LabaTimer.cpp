@@ -1,9 +1,9 @@
 #include "social/broadcast/LabaTimer.h"
 
 #include "core/Host.h"
-#include "ui/Ui.h"
 #include "social/broadcast/BuzzScene.h"
 #include "social/broadcast/BuzzWorld.h"
+#include "ui/Ui.h"
 
 namespace cardhall {
 namespace {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/Host.h"
+#include "social/Portrait.h"
 #include "social/Redraw.h"
 #include "social/friends/BuzzFriend.h"
 #include "social/friends/ChatPacket.h"
@@ -13,7 +14,6 @@
 #include "ui/Ui.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/shapes/BubbleList.h"
-#include "social/Portrait.h"
 
 namespace cardhall {
 namespace {
@@ -105,9 +105,10 @@ void BuzzFriendChat::sendCallback() {
 void BuzzFriendChat::askToClear() {
     const int peer = model().m_iSelectFriendUid;
     if (peer == 0) return host().showToast("没有聊天记录", Host::kLongToast);
-    AlertDialog::startAlertDialog(fmt::format("你是否删除ID号为{}的聊天记录", peer), {this, [peer](int answer) {
-                                      if (answer == 1) FriendTimer::getInstance().askToClear(peer);
-                                  }});
+    AlertDialog::startAlertDialog(fmt::format("你是否删除ID号为{}的聊天记录", peer),
+                                  {this, [peer](int answer) {
+                                       if (answer == 1) FriendTimer::getInstance().askToClear(peer);
+                                   }});
 }
 
 }  // namespace cardhall

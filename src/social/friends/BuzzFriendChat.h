@@ -1,8 +1,8 @@
 /// The chat with friends: their column on the left, and the conversation with the selected one on the right.
 #pragma once
 
-#include "engine/widgets/EditBox.h"
 #include "core/model/SocialState.h"
+#include "engine/widgets/EditBox.h"
 #include "ui/shapes/RecordList.h"
 
 namespace cardhall {

@@ -3,11 +3,11 @@
 #include <fmt/chrono.h>
 
 #include "core/Catalog.h"
+#include "social/Portrait.h"
 #include "social/broadcast/BuzzScene.h"
 #include "social/friends/FriendUids.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/AlertDialog.h"
-#include "social/Portrait.h"
 
 namespace cardhall {
 namespace {
@@ -57,8 +57,8 @@ void BuzzFriendInform::fillRow(Node& row, const Request& entry) {
                    fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(entry.time)), 24, kInk);
     row.add<Label>({.at = {150, 68}, .anchor = kLeft}, fmt::format("ID: {}", entry.otherUid), 24,
                    Color{255, 63, 4});
-    row.add<Label>({.at = {150, 27}, .anchor = kLeft}, entry.sent ? "请求添加对方为好友" : "请求添加你为好友", 23,
-                   kInk);
+    row.add<Label>({.at = {150, 27}, .anchor = kLeft}, entry.sent ? "请求添加对方为好友" : "请求添加你为好友",
+                   23, kInk);
     addAvatar(row, {80, 68}, entry.otherUid, entry.otherSex);
     row.add<Sprite>({.at = {450, 55}}, giftPicture(giftPicture(entry.gift).empty() ? kFlower : entry.gift));
     addControls(row, entry);

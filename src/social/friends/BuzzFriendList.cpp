@@ -1,12 +1,12 @@
 #include "social/friends/BuzzFriendList.h"
 
+#include "social/Portrait.h"
 #include "social/Redraw.h"
 #include "social/friends/BuzzFriend.h"
 #include "social/friends/ChatPacket.h"
 #include "social/friends/FriendUids.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/AlertDialog.h"
-#include "social/Portrait.h"
 
 namespace cardhall {
 namespace {
@@ -20,7 +20,8 @@ constexpr int kNoSuchPlayer = 302;
 BuzzFriendList::BuzzFriendList() : Layer(BuzzScene::kPageSize) {
     add<Sprite>({.at = {450, 0}, .anchor = kBottom}, "buzz-button.png");
     input_ = &addPanelInput(*this, {30, 50}, 650, "请输入玩家ID", 25);
-    addButton(*this, {.at = {780, 50}, .tag = kSearch}, "buzz-friend-search", {this, &BuzzFriendList::search});
+    addButton(*this, {.at = {780, 50}, .tag = kSearch}, "buzz-friend-search",
+              {this, &BuzzFriendList::search});
     addButton(*this, {.at = {750, 536}, .tag = kRefresh}, "buzz-friend-refresh",
               {this, [this] { refreshFriends(*this); }});
     list_ = &addList(*this, {.at = {0, 96}, .tag = kTable},

@@ -1,8 +1,8 @@
 /// The list of friends, where one can be deleted, and the search for any player by id.
 #pragma once
 
-#include "engine/widgets/EditBox.h"
 #include "core/model/SocialState.h"
+#include "engine/widgets/EditBox.h"
 #include "ui/shapes/RecordList.h"
 
 namespace cardhall {

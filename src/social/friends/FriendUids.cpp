@@ -2,10 +2,10 @@
 
 #include "core/GameModel.h"
 #include "net/ComTcpClient.h"
-#include "social/friends/FriendProtocol.h"
 #include "social/friends/BuzzFriend.h"
 #include "social/friends/BuzzFriendChat.h"
 #include "social/friends/BuzzFriendList.h"
+#include "social/friends/FriendProtocol.h"
 
 namespace cardhall {
 

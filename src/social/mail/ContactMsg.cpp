@@ -14,7 +14,8 @@ ContactMsg::ContactMsg() : Layer(TabbedScreen::kPageSize) {
     field_ = &add<TextField>({.at = middle}, "输入您的反馈意见...", 20, 200);
     field_->setStringDisplaySize({614, 151});
     addButton(*this, {.at = middle - Point(0, 170)}, "common-send", {this, &ContactMsg::send});
-    add<Label>({.at = middle - Point(0, 240)}, "小提示：客服回复后，内容将显示在个人消息内，请注意查看。", 18);
+    add<Label>({.at = middle - Point(0, 240)}, "小提示：客服回复后，内容将显示在个人消息内，请注意查看。",
+               18);
 }
 
 void ContactMsg::send() {

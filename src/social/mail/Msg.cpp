@@ -101,10 +101,12 @@ private:
 
     /// The answer repeats the row's index, which is not needed: the row is the one that was asked for.
     void claim(int mid) {
-        const auto index = static_cast<int>(std::ranges::find(letters_, mid, &Letter::mid) - letters_.begin());
+        const auto index =
+            static_cast<int>(std::ranges::find(letters_, mid, &Letter::mid) - letters_.begin());
         request(*this, api().doMessageGetGift(mid, index), [this, index](const Reply& reply) {
             if (reply.ret() == kOverDailyLimit) {
-                return GameToast::showGameToast("领取礼品错误,您接收的礼品超过每日接收礼品总额，请明天来领取。");
+                return GameToast::showGameToast(
+                    "领取礼品错误,您接收的礼品超过每日接收礼品总额，请明天来领取。");
             }
             if (!reply.ok()) return GameToast::showGameToast("领取礼品错误");
             letters_[index].status = Letter::kClaimed;

@@ -1,8 +1,8 @@
 #include "social/redpacket/RedGetUI.h"
 
+#include "social/Portrait.h"
 #include "ui/Ui.h"
 #include "ui/shapes/TypedInput.h"
-#include "social/Portrait.h"
 
 namespace cardhall {
 namespace {
@@ -40,11 +40,11 @@ RedGetUI::RedGetUI() : Popup(kStyle, "red-get-bg.png") {
     panel().add<Label>({.at = {181, h - 181}, .anchor = kTopLeft}, me.redSenderName, 25);
     panel().add<Label>({.at = {w / 2 - 40, h - 234}, .tag = kShare},
                        fmt::format("恭喜抢到{}金币", Utils::formatNum2(me.redValue)), 28, kYellow);
-    panel().add<Label>({.at = {w / 2 - 40, 26}},
-                       fmt::format("已领取{}/{}个, 共{}/{}金币", me.redReceiveList.size(), me.redNums,
-                                   Utils::formatNum1(toInt32(taken).value_or(0)),
-                                   Utils::formatNum2(me.redTotalValue)),
-                       20);
+    panel().add<Label>(
+        {.at = {w / 2 - 40, 26}},
+        fmt::format("已领取{}/{}个, 共{}/{}金币", me.redReceiveList.size(), me.redNums,
+                    Utils::formatNum1(toInt32(taken).value_or(0)), Utils::formatNum2(me.redTotalValue)),
+        20);
     addList(panel(), {.at = {w / 2 - 48, 44}, .anchor = kBottom},
             {.view = {388, 280}, .row = {388, 70}, .touchPriority = kMenuPriority}, me.redReceiveList,
             fillGrab);

@@ -1,11 +1,11 @@
 #include "social/redpacket/RedScene.h"
 
+#include "social/Portrait.h"
 #include "social/Redraw.h"
 #include "social/redpacket/RedGetUI.h"
 #include "social/redpacket/RedSendUI.h"
 #include "social/redpacket/RedTimer.h"
 #include "ui/Ui.h"
-#include "social/Portrait.h"
 #include "ui/widgets/SpecButton.h"
 
 namespace cardhall {

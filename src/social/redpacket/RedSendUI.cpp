@@ -85,9 +85,9 @@ void RedSendUI::addScope(Scope scope, float x, std::string caption, bool availab
         panel().add<Sprite>(place, "red-send-select03.png");
         return;
     }
-    radios_[scope] = &panel().add<RadioButton>(place, Size(124, 70), "red-send-select01.png",
-                                               "red-send-select02.png", 0,
-                                               Selector(this, [this, scope] { choose(scope); }));
+    radios_[scope] =
+        &panel().add<RadioButton>(place, Size(124, 70), "red-send-select01.png", "red-send-select02.png", 0,
+                                  Selector(this, [this, scope] { choose(scope); }));
 }
 
 void RedSendUI::choose(Scope scope) {

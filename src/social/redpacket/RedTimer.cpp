@@ -105,9 +105,7 @@ void RedTimer::handler_server_send_red_packet_err_uc(JsonView message) {
     case SendRefusal::TooLarge: return GameToast::showInGame("发送红包金额太高");
     case SendRefusal::TooManyShares: return GameToast::showInGame("红包领取人数太多");
     case SendRefusal::TooFewShares: return GameToast::showInGame("红包领取人数太少");
-    case SendRefusal::WrongPlace:
-        GameToast::showInGame("发送红包位置错误");
-        return RedScene::stopRedScene();
+    case SendRefusal::WrongPlace: GameToast::showInGame("发送红包位置错误"); return RedScene::stopRedScene();
     case SendRefusal::TooOften:
         GameToast::showInGame("您发送红包太频繁了，请稍后在发！");
         return RedSendUI::stopRedSendUI();

@@ -24,7 +24,8 @@ constexpr std::size_t kLongestLine = 200;
 constexpr int kMostRecords = 40;
 
 constexpr const char* kBotAnswers[] = {
-    "你好呀，很高兴认识你！", "哈哈，说得对。", "正在打牌呢，一会儿聊。", "今天手气怎么样？", "有空一起去万人场吧。",
+    "你好呀，很高兴认识你！", "哈哈，说得对。",       "正在打牌呢，一会儿聊。",
+    "今天手气怎么样？",       "有空一起去万人场吧。",
 };
 
 }  // namespace
@@ -37,9 +38,9 @@ FriendChat::FriendChat(Context& context)
         PRIMARY KEY (owner, other, time)))");
     service_.onMessage = [this](Peer& peer, int cmd, JsonView message) { receive(peer, cmd, message); };
     service_.onLogin = [this](Peer& peer) {
-        for (const Row& line : db_.query(
-                 "SELECT other, time, text FROM chat_lines WHERE owner = ? AND NOT taken ORDER BY time",
-                 peer.uid())) {
+        for (const Row& line :
+             db_.query("SELECT other, time, text FROM chat_lines WHERE owner = ? AND NOT taken ORDER BY time",
+                       peer.uid())) {
             push(line[0].asInt(), peer.uid(), line[1].asInt(), line[2].asText());
         }
     };
@@ -122,8 +123,8 @@ void FriendChat::sendRecords(Peer& peer, JsonView request) {
         uid, other->uid, request["last_time"].asInt(), kMostRecords);
     Json::Value lines(Json::arrayValue);
     for (auto line = newestFirst.rbegin(); line != newestFirst.rend(); ++line) {
-        lines.append(
-            object({{"uid", (*line)[0].asInt()}, {"time", (*line)[1].asInt()}, {"msg", (*line)[2].asText()}}));
+        lines.append(object(
+            {{"uid", (*line)[0].asInt()}, {"time", (*line)[1].asInt()}, {"msg", (*line)[2].asText()}}));
     }
     const Account me = context_.accounts.get(uid);
     peer.send(object({{"cmd", kRecords},

@@ -56,16 +56,17 @@ Answer Friends::ask(const Call& call) {
     case GiftOutcome::Given: break;
     }
     const Status status = Bots::isBot(other) ? kAccepted : kOpen;
-    db_.insert("INSERT INTO friend_requests (uid, fuid, gift, status, time) VALUES (?, ?, ?, ?, ?)", uid, other,
-               gift, int{status}, context_.clock.now());
+    db_.insert("INSERT INTO friend_requests (uid, fuid, gift, status, time) VALUES (?, ?, ?, ?, ?)", uid,
+               other, gift, int{status}, context_.clock.now());
     if (status == kAccepted) accept(uid, other, gift);
     return context_.accounts.walletJson(uid);
 }
 
 Answer Friends::check(const Call& call) {
     const int uid = call.account.uid, id = call.params["qid"].asInt(), status = call.params["status"].asInt();
-    const auto request = db_.first(
-        "SELECT uid, gift FROM friend_requests WHERE id = ? AND fuid = ? AND status = ?", id, uid, int{kOpen});
+    const auto request =
+        db_.first("SELECT uid, gift FROM friend_requests WHERE id = ? AND fuid = ? AND status = ?", id, uid,
+                  int{kOpen});
     if (!request || (status != kAccepted && status != kRejected)) return refuse("申请不存在");
     const int from = (*request)[0].asInt();
     if (status == kAccepted && !areFriends(db_, uid, from) && (isFull(uid) || isFull(from))) {

@@ -38,7 +38,8 @@ Mail::Mail(Context& context) : context_(context), db_(context.db) {
         return Answer();
     });
     api.extend("HeartBeat", [this](const Call& call, Json::Value& data) {
-        data["msg_number"] = db_.number("SELECT COUNT(*) FROM mail WHERE uid = ? AND unread", call.account.uid);
+        data["msg_number"] =
+            db_.number("SELECT COUNT(*) FROM mail WHERE uid = ? AND unread", call.account.uid);
     });
 }
 
@@ -46,11 +47,13 @@ void Mail::deliver(const MailWanted& mail, int car) {
     std::vector<Amount> items = mail.attachments;
     std::erase_if(items, [](const Amount& amount) { return amount.count <= 0; });
     const int mid = db_.insert(
-        "INSERT INTO mail (uid, sender, title, content, time, day, status, car) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO mail (uid, sender, title, content, time, day, status, car) VALUES (?, ?, ?, ?, ?, ?, ?, "
+        "?)",
         mail.to, mail.from, mail.title, mail.content, context_.clock.now(), context_.clock.today(),
         int{items.empty() && car == 0 ? kPlain : kToClaim}, car);
     for (const Amount& amount : items) {
-        db_.execute("INSERT INTO mail_items VALUES (?, ?, ?)", mid, static_cast<int>(amount.item), amount.count);
+        db_.execute("INSERT INTO mail_items VALUES (?, ?, ?)", mid, static_cast<int>(amount.item),
+                    amount.count);
     }
 }
 
@@ -98,11 +101,13 @@ Answer Mail::claim(const Call& call) {
 
 Answer Mail::send(const Call& call) {
     const int uid = call.account.uid, car = call.params["motoring_id"].asInt();
-    MailWanted mail{call.params["tuid"].asId(), call.params["title"].asText(), call.params["content"].asText()};
+    MailWanted mail{call.params["tuid"].asId(), call.params["title"].asText(),
+                    call.params["content"].asText()};
     mail.from = uid;
     if (!context_.accounts.find(mail.to)) return refuse("玩家不存在");
     if (mail.title.size() > kLongestTitle || mail.content.size() > kLongestContent) return refuse("内容过长");
-    if (car < 0 || car > kCarCount || (car > 0 && call.account.cars[car - 1] == 0)) return refuse("没有该座驾");
+    if (car < 0 || car > kCarCount || (car > 0 && call.account.cars[car - 1] == 0))
+        return refuse("没有该座驾");
 
     std::vector<Amount> cost;
     for (const Item item : kSendable) {
@@ -127,8 +132,8 @@ Answer Mail::send(const Call& call) {
 
 std::int64_t Mail::goldSentToday(int uid) const {
     return db_.number(
-        "SELECT SUM(count) FROM mail JOIN mail_items ON mid = id WHERE sender = ? AND day = ? AND item = ?", uid,
-        context_.clock.today(), static_cast<int>(Item::Gold));
+        "SELECT SUM(count) FROM mail JOIN mail_items ON mid = id WHERE sender = ? AND day = ? AND item = ?",
+        uid, context_.clock.today(), static_cast<int>(Item::Gold));
 }
 
 }  // namespace standin

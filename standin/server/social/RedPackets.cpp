@@ -178,7 +178,8 @@ void RedPackets::letBotsPlay() {
     if (!random.chance(kBotSendChance)) return;
     const int bot = context_.bots.any();
     if (context_.bots.isBusy(bot)) return;
-    open({bot, random.between(1, 5) * 10'000, random.between(5, 10), random.pick(kBotGreetings), kEverywhere});
+    open(
+        {bot, random.between(1, 5) * 10'000, random.between(5, 10), random.pick(kBotGreetings), kEverywhere});
 }
 
 Json::Value RedPackets::describe(const Packet& packet) const {
@@ -209,7 +210,9 @@ Json::Value RedPackets::listFor(int uid) const {
         const Packet& packet = entry->second;
         if (!reaches(packet, uid)) continue;
         Json::Value described = describe(packet);
-        described["status"] = packet.isGrabbedBy(uid) ? kGrabbedByPlayer : packet.sharesLeft() > 0 ? kOpen : kClosed;
+        described["status"] = packet.isGrabbedBy(uid)   ? kGrabbedByPlayer
+                              : packet.sharesLeft() > 0 ? kOpen
+                                                        : kClosed;
         list.insert(0, described);
     }
     return object({{"cmd", kList}, {"packets", list}});

@@ -57,7 +57,7 @@ private:
     Service& service_;
     std::map<int, Packet> packets_;
     int lastId_;
-    std::map<int, int> positions_, tables_;       ///< by uid
+    std::map<int, int> positions_, tables_;      ///< by uid
     std::map<const Peer*, int> earlyPositions_;  ///< reported before the login
     std::map<int, Duration> nextSend_;
 };
