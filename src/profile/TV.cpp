@@ -2,7 +2,7 @@
 
 #include "banker/BankerLayer.h"
 #include "minigames/caipiao/Caipiao.h"
-#include "social/Location.h"
+#include "social/redpacket/RedTimer.h"
 #include "ui/Ui.h"
 #include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/KXTab.h"
@@ -60,6 +60,7 @@ TV::TV()
       tableLocation_(model().locationCode) {
     pictures().loadSheet("MyRes/TV/tv.plist");
     add<Sprite>({.at = center(), .z = 1}, "MyRes/TV/tv-bg.png");
+    add<ColorLayer>({.at = screen_.position(), .z = -1}, kBlack, 255, kScreenSize);
     auto& tabs = add<KXTab>({.at = center() - Point(0, 275), .anchor = kCenter, .z = 1}, Size(944, 86),
                             Selector(this, &TV::initTV));
     for (const auto& channel : kChannels)
@@ -67,6 +68,7 @@ TV::TV()
     addButton(*this, {.at = center() + Point(412, -278), .tag = kCloseTag, .z = 1}, "tv-close",
               {this, &TV::stopTV});
     listenForTouches(kMenuPriority, Swallow::Yes);
+    listenForKeys();
     tabs.setCur(kChannels[0].tab);
     initTV(kChannels[0].tab);
 }
@@ -81,7 +83,14 @@ void TV::initTV(int tab) {
 
 /// A banker game has made the red packets its own.
 void TV::returnToTable() const {
-    reportLocation(tableLocation_);
+    if (model().locationCode != tableLocation_) model().redSendList.clear();
+    RedTimer::reportLocation(tableLocation_);
+}
+
+/// The table's own menu would open unseen behind the set.
+bool TV::onBackKey() {
+    stopTV();
+    return true;
 }
 
 }  // namespace cardhall

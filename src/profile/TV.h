@@ -16,6 +16,7 @@ public:
 
 protected:
     bool onTouchBegan(const Touch&) override { return true; }
+    bool onBackKey() override;
 
 private:
     void initTV(int tab);

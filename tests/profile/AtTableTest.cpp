@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         signIn();
         give(Item::Gold, 900'000);
-        answer("FriendList", R"({"friendlist": []})");
         sitDown();
     }
 
@@ -39,6 +38,7 @@ protected:
 };
 
 TEST_F(AtTableTest, ATapOnASeatShowsThePlayerAndTheGarage) {
+    const std::size_t friendLists = requestsOf("FriendList");
     act("room-player.png");
     ASSERT_TRUE(find<RoomUser>());
     shot("table-player.png");
@@ -49,7 +49,7 @@ TEST_F(AtTableTest, ATapOnASeatShowsThePlayerAndTheGarage) {
     refuse("PlayerInfo");
     act("user-carport01.png");
     EXPECT_EQ(lastToast(), "玩家车库信息获取错误");
-    EXPECT_EQ(requestsOf("FriendList"), 1);
+    EXPECT_EQ(requestsOf("FriendList"), friendLists + 1);
 }
 
 TEST_F(AtTableTest, TheSheetAlsoOpensAndClosesAlone) {
@@ -149,6 +149,11 @@ TEST_F(AtTableTest, EachGameTakesABetOnTheTvAndTheTableKeepsItsRedPackets) {
     EXPECT_TRUE(find<Room>());
     EXPECT_EQ(model().locationCode, location::kCardTable);
     EXPECT_EQ(sent(Connection::RedPacket, 1007).back()["pos"], location::kCardTable);
+
+    act("room-tv01.png");
+    back();
+    slide();
+    EXPECT_FALSE(find<Popup>() || find<TV>());
 }
 
 TEST_F(AtTableTest, PlayEarnsATaskThatPaysWhenClaimed) {

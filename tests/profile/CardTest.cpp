@@ -113,6 +113,15 @@ TEST_F(CardTest, TheFriendButtonFollowsTheServer) {
     EXPECT_TRUE(showsPicture("common-addfriend01.png"));
 }
 
+TEST_F(CardTest, ABotWhoHasAcceptedTheGreetingShowsAsAFriend) {
+    openCard(kBot);
+    act("common-addfriend01.png");
+    act("common-gift-flower.png");
+    EXPECT_EQ(lastToast(), "添加好友信息已发出");
+    openCard(kBot);
+    EXPECT_TRUE(showsPicture("common-delfriend01.png"));
+}
+
 TEST_F(CardTest, AnyCarButTheLastOneInUseCanBeSent) {
     giveCars({1, 2}, 1);
     const int before = account(kBot).cars[1];
@@ -144,7 +153,6 @@ TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
     give(Item::Gold, 35'000);
     giveCars({0, 0, 1}, 0);
     model().sendmsg_amount = 4;
-    answer("MessageSend", "{}");
     PlayerEmail::startPlayerEmail(kBot);
     slide();
     act("common-sendmail01.png");

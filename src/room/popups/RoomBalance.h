@@ -8,7 +8,8 @@ namespace cardhall {
 
 class RoomBalance : public Popup {
 public:
-    static constexpr PopupStyle kStyle{.tag = 602, .closesOnOutsideTap = true};
+    /// It takes the touches, so it must not hide behind the TV or the lottery.
+    static constexpr PopupStyle kStyle{.tag = 602, .z = 612, .closesOnOutsideTap = true};
 
     struct Item {
         int uid = 0;

@@ -1,6 +1,7 @@
 #include "server/profile/Profiles.h"
 
 #include "server/profile/Gifts.h"
+#include "server/social/Friends.h"
 
 namespace standin {
 namespace {
@@ -21,18 +22,18 @@ int owned(const Account& account, int car) {
 
 Profiles::Profiles(Context& context) : context_(context) {
     Api& api = context.api;
-    api.action("PlayerInfo", [this](const Call& call) { return describe(call.params["fuid"].asId()); });
+    api.action("PlayerInfo", [this](const Call& call) { return describe(call); });
     api.action("ModifyInfo", [this](const Call& call) { return modify(call); });
     api.action("PlayerGift", [this](const Call& call) { return sendGift(call); });
     api.action("PlayerMotoringSend", [this](const Call& call) { return sendCar(call); });
     api.action("MotoringChoose", [this](const Call& call) { return chooseCar(call); });
 }
 
-/// Whoever keeps the friendships extends the answer to set "isfriend".
-Answer Profiles::describe(int uid) const {
+Answer Profiles::describe(const Call& call) const {
+    const int uid = call.params["fuid"].asId();
     if (!context_.accounts.find(uid)) return refuse(kNoSuchPlayer, "玩家ID不存在");
     Json::Value player = context_.accounts.profileJson(uid);
-    player["isfriend"] = 0;
+    player["isfriend"] = int{areFriends(context_.db, call.account.uid, uid)};
     return object({{"playerinfo", player}});
 }
 

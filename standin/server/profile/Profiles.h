@@ -10,7 +10,7 @@ public:
     explicit Profiles(Context& context);
 
 private:
-    Answer describe(int uid) const;
+    Answer describe(const Call& call) const;
     Answer modify(const Call& call);
     Answer sendGift(const Call& call);
     Answer sendCar(const Call& call);
