@@ -80,6 +80,22 @@ TEST_F(SocialServerTest, OnlyFriendsChatAndNoLineComesTwice) {
     EXPECT_EQ(connect(bob, "chat").take().with(4005).size(), 1);
 }
 
+TEST_F(SocialServerTest, AGreetingGiftPaysATenthOrGoesBackOnce) {
+    constexpr int kFlowerPrice = 1000;
+    const auto askAndAnswer = [this](const char* action, int status) {
+        ann.call("FriendRequest", object({{"fuid", bob.uid}, {"gift_id", 1}}));
+        EXPECT_EQ(goldOf(ann.uid), kGold - kFlowerPrice);
+        const int id = bob.call("FriendRequestList")["fqlist"][0]["id"].asInt();
+        for (int press = 0; press < 2; ++press) bob.call(action, object({{"qid", id}, {"status", status}}));
+    };
+    askAndAnswer("FriendCheck", 2);
+    askAndAnswer("FriendRequestDel", 0);
+    askAndAnswer("FriendCheck", 1);
+    bob.call("FriendRequestDel", object({{"qid", -1}}));
+    EXPECT_EQ(goldOf(ann.uid), kGold - kFlowerPrice);
+    EXPECT_EQ(goldOf(bob.uid), kGold + kFlowerPrice / 10);
+}
+
 TEST_F(SocialServerTest, MailMovesGoldWithinTheDailyLimit) {
     configure("sendmsg_amount", 5);
     const auto send = [this](int gold) {

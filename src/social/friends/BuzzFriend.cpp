@@ -38,11 +38,11 @@ void BuzzFriend::initBuzzFriend(int tab) {
     }
 }
 
-void addFriendLabels(Node& row, const Friend& who, Point topLine) {
+void addFriendLabels(Node& row, const Friend& who, float x, std::array<float, 3> lineY) {
     constexpr Color kOffline{178, 145, 97};
     const bool online = isOnline(who.uid);
     const auto addLine = [&](int line, std::string text, Color color) {
-        row.add<Label>({.at = topLine - Point(0, 29 * line), .anchor = kLeft}, std::move(text), 22,
+        row.add<Label>({.at = {x, lineY[line]}, .anchor = kLeft}, std::move(text), 22,
                        online ? color : kOffline);
     };
     addLine(0, who.name, {255, 63, 4});

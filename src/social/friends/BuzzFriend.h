@@ -1,6 +1,8 @@
 /// The panel's page of friends, and the pieces that its three views share.
 #pragma once
 
+#include <array>
+
 #include "core/model/SocialState.h"
 #include "social/broadcast/BuzzScene.h"
 
@@ -26,7 +28,7 @@ private:
 };
 
 /// The friend's name, id and state under one another, in the colours of that state.
-void addFriendLabels(Node& row, const Friend& who, Point topLine);
+void addFriendLabels(Node& row, const Friend& who, float x, std::array<float, 3> lineY);
 
 /// Loads the list of friends under a spinner and asks who of them is online.
 void refreshFriends(Node& owner);

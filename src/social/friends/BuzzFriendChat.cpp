@@ -25,7 +25,7 @@ constexpr std::size_t kShownEntries = 40;
 void fillRow(Node& row, const Friend& who) {
     row.add<Sprite>({.at = {151, 50}}, "buzz-friend-chat-list-content.png");
     addAvatar(row, {70, 50}, who.uid, who.sex);
-    addFriendLabels(row, who, {125, 81});
+    addFriendLabels(row, who, 125, {83, 51, 24});
     if (who.uid == model().m_iSelectFriendUid) {
         row.add<Sprite>({.at = {15, 50}}, "buzz-friend-chat-friend-select.png");
     }

@@ -36,7 +36,7 @@ void BuzzFriendList::initFriendList() {
 void BuzzFriendList::fillRow(Node& row, const Friend& who) {
     row.add<Sprite>({.at = row.center()}, "buzz-friend-list-content.png");
     addAvatar(row, {100, 50}, who.uid, who.sex);
-    addFriendLabels(row, who, {180, 81});
+    addFriendLabels(row, who, 180, {85, 56, 27});
     addButton(row, {.at = {680, 50}, .anchor = kLeft}, "buzz-friend-delete",
               {this, [this, uid = who.uid] { askToDelete(uid); }}, {162, 70});
 }

@@ -29,14 +29,16 @@ std::string amountText(int amount) {
 }
 
 void addAttachments(Node& row, const Letter& letter) {
-    const auto addItem = [&](float x, float textX, std::string_view picture, std::string text) {
-        row.add<Sprite>({.at = {x, kFootY}, .anchor = kLeft}, picture);
+    const auto addItem = [&](float x, float textX, std::string_view picture, std::string text,
+                             float scale = 1) {
+        row.add<Sprite>({.at = {x, kFootY}, .anchor = kLeft, .scale = scale}, picture);
         row.add<Label>({.at = {textX, kFootY}, .anchor = kLeft}, std::move(text), 22, kBrown);
     };
     addItem(30, 80, "common-money.png", amountText(letter.gold));
     addItem(170, 230, "common-rmb.png", amountText(letter.diamonds));
     for (int i = 0; i < std::ssize(kProps); ++i) {
-        addItem(300 + 100 * i, 350 + 100 * i, kProps[i].picture, std::to_string(letter.props[i]));
+        addItem(300 + 100 * i, 350 + 100 * i, kProps[i].picture, std::to_string(letter.props[i]),
+                kProps[i].type == PropType::Fanbei8 ? 0.9f : 1);
     }
     if (letter.car == 0) {
         row.add<Label>({.at = {837, kFootY}}, "座驾无", 24, kBrown);

@@ -16,12 +16,12 @@ enum Tag { kList = 11, kClose = 223, kSend = 224 };
 /// The player's own packets stand on the right, the others on the left.
 struct Side {
     const char* suffix;
-    Point nameAnchor;
-    float name, picture, avatar, button, words, stamp;
+    Point textAnchor;
+    float name, greeting, picture, avatar, button, stamp;
 };
 
-constexpr Side kOthers{"left", kLeft, 146, 205, 95, 321, 368, 560};
-constexpr Side kOwn{"right", kRight, 837, 781, 885, 665, 618, 426};
+constexpr Side kOthers{"left", kLeft, 146, 230, 205, 95, 321, 560};
+constexpr Side kOwn{"right", kRight, 837, 776, 781, 885, 665, 426};
 
 void openPacket(const RedSendList& packet) {
     GameModel& me = model();
@@ -77,19 +77,16 @@ void RedScene::upListView() {
 void RedScene::fillRow(Node& row, const RedSendList& packet) {
     const Side& side = model().isMyself(packet.uid) ? kOwn : kOthers;
     const bool open = packet.status == RedSendList::kOpen;
-    row.add<Label>({.at = {side.name, 120}, .anchor = side.nameAnchor}, packet.name, 22, kPaleGold);
+    row.add<Label>({.at = {side.name, 120}, .anchor = side.textAnchor}, packet.name, 22, kPaleGold);
     addAvatar(row, {side.avatar, 79}, packet.uid, packet.sex,
               open ? "avatar-box-82.png" : "red-geted-avatar01.png");
     addListButton(row, {.at = {side.button, 52}},
                   fmt::format("red-{}tip-{}.png", open ? "" : "geted-", side.suffix),
                   {this, [packet] { openPacket(packet); }});
     row.add<Sprite>({.at = {side.picture, 74}}, open ? "red_nomal.png" : "red_gray.png");
-    auto& greeting = row.add<Label>({.at = {side.words, 68}}, packet.message, 23);
-    if (greeting.width() > 250) {
-        greeting.setFontSize(18);
-        greeting.setBox(leftBox(250));
-    }
-    row.add<Label>({.at = {side.words, 24}}, "查看红包", 25, kYellow);
+    row.add<Label>({.at = {side.greeting, 39}, .anchor = side.textAnchor}, packet.message, 23, kWhite,
+                   leftBox(250, 130));
+    row.add<Label>({.at = {side.button, 21}}, "查看红包", 25, kYellow);
     if (packet.status == RedSendList::kGrabbed) {
         row.add<Sprite>({.at = {side.stamp, 52}}, "red-geted-text.png");
     }

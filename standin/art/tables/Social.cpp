@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 constexpr Size kSideTab{64, 140}, kViewTab{160, 54}, kRowButton{150, 60}, kRoundButton{58, 58};
-constexpr Size kPacketTip{350, 102}, kRadio{48, 48};
+constexpr Size kPacketTip{350, 112}, kRadio{48, 48};
 
 /// The dark strip under a panel's input, clear of the panel's frame.
 void drawInputStrip(Canvas& c) {
@@ -96,9 +96,9 @@ const Table kPanel{
         {"buzz-friend-inform", kViewTab, tab(), "好友申请"},
         {"buzz-friend-chat-list-bg.png", {286, 480}, well()},
         {"buzz-friend-chat-bg.png", {588, 480}, listRow()},
-        {"buzz-friend-chat-list-content.png", {260, 98}, listRow()},
+        {"buzz-friend-chat-list-content.png", {260, 104}, listRow()},
         {"buzz-friend-chat-friend-select.png", {28, 40}, icon(), "", "right"},
-        {"buzz-friend-list-content.png", {860, 98}, listRow()},
+        {"buzz-friend-list-content.png", {860, 104}, listRow()},
         {"buzz-friend-infom.png", {860, 130}, listRow()},
         {"buzz-friend-delete-btn", kRoundButton, roundButton(kBlue), "", "🗑️"},
         {"buzz-friend-refresh", kRoundButton, roundButton(kGreen), "", "refresh"},
@@ -113,8 +113,8 @@ const Table kRedPackets{
     "Red/red.plist",
     {
         {"red-send", {170, 58}, button(), "发红包"},
-        {"red_nomal.png", {58, 58}, medal(kGold), "开"},
-        {"red_gray.png", {58, 58}, medal(kSilver), "福"},
+        {"red_nomal.png", {48, 48}, medal(kGold), "开"},
+        {"red_gray.png", {48, 48}, medal(kSilver), "福"},
         {"red-tip-left.png", kPacketTip, packetTip(kRed)},
         {"red-tip-right.png", kPacketTip, packetTip(kRed)},
         {"red-geted-tip-left.png", kPacketTip, packetTip(kSlate)},

@@ -5,6 +5,12 @@ namespace {
 
 constexpr int kReceiverPercent = 10;
 
+Amount priceOf(Context& context, int gift) {
+    const JsonView price = context.setting("gifts")[gift - 1];
+    const int diamonds = price["rmb"].asInt();
+    return diamonds > 0 ? Amount{Item::Diamonds, diamonds} : Amount{Item::Gold, price["money"].asInt()};
+}
+
 }  // namespace
 
 GiftOutcome giveGift(Context& context, int from, int to, int gift) {
@@ -15,12 +21,14 @@ GiftOutcome giveGift(Context& context, int from, int to, int gift) {
 
 GiftOutcome payForGift(Context& context, int from, int gift) {
     if (gift < 1 || gift > kGiftCount) return GiftOutcome::NoSuchGift;
-    const JsonView price = context.setting("gifts")[gift - 1];
-    const std::int64_t diamonds = price["rmb"].asInt(), gold = price["money"].asInt();
-    if (diamonds > 0 && !context.wallets.change(from, Item::Diamonds, -diamonds))
-        return GiftOutcome::DiamondsShort;
-    if (diamonds <= 0 && !context.wallets.change(from, Item::Gold, -gold)) return GiftOutcome::GoldShort;
-    return GiftOutcome::Given;
+    const Amount price = priceOf(context, gift);
+    if (context.wallets.change(from, price.item, -price.count)) return GiftOutcome::Given;
+    return price.item == Item::Gold ? GiftOutcome::GoldShort : GiftOutcome::DiamondsShort;
+}
+
+void refundGift(Context& context, int from, int gift) {
+    const Amount price = priceOf(context, gift);
+    context.wallets.award(from, price.item, price.count);
 }
 
 int receiveGift(Context& context, int from, int to, int gift) {

@@ -14,5 +14,7 @@ GiftOutcome giveGift(Context& context, int from, int to, int gift);
 GiftOutcome payForGift(Context& context, int from, int gift);
 /// Returns the receiver's gold.
 int receiveGift(Context& context, int from, int to, int gift);
+/// Undoes payForGift.
+void refundGift(Context& context, int from, int gift);
 
 }  // namespace standin

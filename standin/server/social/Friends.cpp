@@ -68,14 +68,14 @@ Answer Friends::check(const Call& call) {
         db_.first("SELECT uid, gift FROM friend_requests WHERE id = ? AND fuid = ? AND status = ?", id, uid,
                   int{kOpen});
     if (!request || (status != kAccepted && status != kRejected)) return refuse("申请不存在");
-    const int from = (*request)[0].asInt();
+    const int from = (*request)[0].asInt(), gift = (*request)[1].asInt();
     if (status == kAccepted && !areFriends(db_, uid, from) && (isFull(uid) || isFull(from))) {
         return refuse("好友已满");
     }
-    db_.execute("UPDATE friend_requests SET status = ?, time = ? WHERE id = ?", status, context_.clock.now(),
-                id);
+    settle(id, status);
+    if (status == kRejected) refundGift(context_, from, gift);
     Json::Value data = requestList(uid);
-    data["give_money"] = status == kAccepted ? accept(from, uid, (*request)[1].asInt()) : 0;
+    data["give_money"] = status == kAccepted ? accept(from, uid, gift) : 0;
     return data;
 }
 
@@ -84,12 +84,24 @@ int Friends::accept(int from, int to, int gift) {
     return receiveGift(context_, from, to, gift);
 }
 
+void Friends::settle(int id, int status) {
+    db_.execute("UPDATE friend_requests SET status = ?, time = ? WHERE id = ?", status, context_.clock.now(),
+                id);
+}
+
 Answer Friends::deleteRequest(const Call& call) {
-    const int uid = call.account.uid;
+    const int uid = call.account.uid, id = call.params["qid"].asInt();
+    // A request that its receiver deletes can never be answered, so it counts as rejected.
+    for (const Row& open :
+         db_.query("SELECT id, uid, gift FROM friend_requests WHERE fuid = ? AND status = ? AND ? IN (id, ?)",
+                   uid, int{kOpen}, id, kEveryRequest)) {
+        settle(open[0].asInt(), kRejected);
+        refundGift(context_, open[1].asInt(), open[2].asInt());
+    }
     db_.execute(R"(UPDATE friend_requests
                    SET sender_sees = sender_sees AND uid != ?1, receiver_sees = receiver_sees AND fuid != ?1
                    WHERE ?1 IN (uid, fuid) AND ?2 IN (id, ?3))",
-                uid, call.params["qid"].asInt(), kEveryRequest);
+                uid, id, kEveryRequest);
     return requestList(uid);
 }
 

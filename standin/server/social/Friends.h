@@ -1,4 +1,4 @@
-/// Friend requests and the lists of friends. Bots accept at once.
+/// Friend requests and the lists of friends. Bots accept at once; a rejected request's gift is refunded.
 #pragma once
 
 #include "server/Context.h"
@@ -19,6 +19,7 @@ private:
 
     /// Returns the gold that the greeting gift brings the one who accepts.
     int accept(int from, int to, int gift);
+    void settle(int id, int status);
     bool isFull(int uid) const;
     Json::Value friendList(int uid) const;
     Json::Value requestList(int uid) const;
