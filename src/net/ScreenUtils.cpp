@@ -40,11 +40,11 @@ void showAvatar(int uid, int sex, Node& parent, NodeTag tag, Point center, float
 }
 
 void showAvatar2(int uid, int sex, Node& parent, NodeTag tag, NodeTag frameTag, Point center, float size,
-                 std::string_view mask, std::string_view frame) {
-    if (uid != 0) return showAvatar(uid, sex, parent, tag, frameTag, center, size, mask, frame);
+                 std::string_view mask, std::string_view frame, int z) {
+    if (uid != 0) return showAvatar(uid, sex, parent, tag, frameTag, center, size, mask, frame, z);
     parent.removeChild(frameTag);
-    showMasked(kSystemBankerPicture, parent, {.at = center, .tag = tag}, size, mask);
-    parent.add<Sprite>({.at = center, .tag = frameTag}, frame);
+    showMasked(kSystemBankerPicture, parent, {.at = center, .tag = tag, .z = z}, size, mask);
+    parent.add<Sprite>({.at = center, .tag = frameTag, .z = z}, frame);
 }
 
 Action makeAnimateCache(std::string_view format, const std::vector<int>& numbers, float delay) {

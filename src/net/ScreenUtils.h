@@ -17,7 +17,7 @@ void showAvatar(int uid, int sex, Node& parent, NodeTag tag, NodeTag frameTag, P
 void showAvatar(int uid, int sex, Node& parent, NodeTag tag, Point center, float size, std::string_view mask);
 /// For a banker's seat, where uid 0 is the system's own banker.
 void showAvatar2(int uid, int sex, Node& parent, NodeTag tag, NodeTag frameTag, Point center, float size,
-                 std::string_view mask, std::string_view frame);
+                 std::string_view mask, std::string_view frame, int z = 0);
 
 /// Shows the frames that a printf format such as "fire%02d.png" names, each for `delay` seconds.
 Action makeAnimateCache(std::string_view format, const std::vector<int>& numbers, float delay);
