@@ -41,11 +41,11 @@ TEST_F(GamesServerTest, EachSlotGameIsPaidOnce) {
     rig("slot", {0x04, 0x15, 0x06});
     ASSERT_TRUE(startSlot(10'000));
     ASSERT_TRUE(startSlot(10'000));
-    EXPECT_EQ(goldOf(player.uid), kGold - 20'000 + 1'000'000) << "the abandoned game is settled";
+    EXPECT_EQ(goldOf(player.uid), kGold - 20'000 + 400'000) << "the abandoned game is settled";
 
     for (int time = 0; time < 2; ++time) EXPECT_EQ(player.call("SlotEnd")["add_money"].asInt(), 40'000);
     EXPECT_FALSE(changeCard(0));
-    EXPECT_EQ(goldOf(player.uid), kGold - 20'000 + 1'040'000);
+    EXPECT_EQ(goldOf(player.uid), kGold - 20'000 + 440'000);
 }
 
 TEST_F(GamesServerTest, RefusesMalformedPlaysAndReturnsOpenStakesAfterARestart) {

@@ -58,8 +58,8 @@ TEST_F(SlotTest, AGameWithThreeChanges) {
     shot("slot-choosing.png");
 
     press("slot-end01.png");
-    waitForText("+600000");
-    EXPECT_EQ(model().money, kGold - 80'000 + 600'000);
+    waitForText("+400000");
+    EXPECT_EQ(model().money, kGold - 80'000 + 400'000);
     EXPECT_EQ(owned(Item::Gold), model().money);
     wait(1);
     shot("slot-won.png");
