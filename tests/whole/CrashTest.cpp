@@ -31,7 +31,9 @@ struct ServerCrashTest : GameTest {
         wait(2);
         const int uid = model().uid;
         for (const char* link : {"buzz", "caipiao", "wanren", "chat", "longhudou", "yuxiaxie", "hongbao"}) {
-            EXPECT_TRUE(server().run([&](standin::Context& context) { return context.service(link).isOnline(uid); })) << link;
+            EXPECT_TRUE(server().run([&](standin::Context& context) {
+                return context.service(link).isOnline(uid);
+            })) << link;
         }
     }
 
@@ -57,7 +59,9 @@ TEST_F(ServerCrashTest, InMidHandTheStakeComesBackAndThePlayerGetsANewSeat) {
 
 TEST_F(ServerCrashTest, InMidBetTheStakeComesBackAndTheGameGoesOn) {
     const auto bet = [this] {
-        waitUntil([] { return model().longhu.infoReady && model().longhu.isBetting() && model().longhu.after > 10; });
+        waitUntil([] {
+            return model().longhu.infoReady && model().longhu.isBetting() && model().longhu.after > 10;
+        });
         wait(1);
         tap(kLonghuGame.areaCenter(0));
         wait(0.5f);
