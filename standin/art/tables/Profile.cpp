@@ -109,6 +109,13 @@ const Table kAtTable{
     },
 };
 
+const Table kRankFiles{
+    "Rank",
+    {
+        {"line.png", {780, 3}, divider()},
+    },
+};
+
 const Table kRanks{
     "Rank/rank.plist",
     {
