@@ -63,26 +63,25 @@ bool Game::isSettled() {
     const int transfers = httpClient().transferring();
     if (transfers > 0 && transfers > (server_ ? server_->heldAnswers() : 0)) return false;
 
-    std::map<int, ComTcpClient::Traffic> open;
+    // Connections to different listeners may be given the same local port.
+    using Counts = std::tuple<int, std::uint64_t, std::uint64_t>;  // port, bytes up, bytes down
+    std::multiset<Counts> unmatched;
+    std::set<int> open;
     for (const Connection id : kConnections) {
         const ComTcpClient::Traffic traffic = connection(id).traffic();
         if (traffic.busy) return false;
-        if (traffic.localPort != 0) open[traffic.localPort] = traffic;
+        if (traffic.localPort == 0) continue;
+        open.insert(traffic.localPort);
+        unmatched.emplace(traffic.localPort, traffic.bytesWritten, traffic.bytesRead);
     }
-    for (const auto& [port, traffic] : open) clientPorts_.insert(port);
+    clientPorts_.insert(open.begin(), open.end());
 
-    std::size_t matched = 0;
     for (const standin::PeerTraffic& peer :
          server_ ? server_->traffic() : std::vector<standin::PeerTraffic>()) {
         if (!clientPorts_.contains(peer.remotePort)) continue;  // a second player of the test's own
-        const auto client = open.find(peer.remotePort);
-        if (client == open.end() || client->second.bytesWritten != peer.bytesHandled ||
-            client->second.bytesRead != peer.bytesSent) {
-            return false;
-        }
-        ++matched;
+        if (!unmatched.extract(Counts(peer.remotePort, peer.bytesHandled, peer.bytesSent))) return false;
     }
-    if (matched != open.size()) return false;
+    if (!unmatched.empty()) return false;
     std::erase_if(clientPorts_, [&](int port) { return !open.contains(port); });
     return true;
 }
