@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/TextInput.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
@@ -96,6 +97,12 @@ void Monkey::act() {
     if (textInput().isActive() && whim < 180) {
         type(whims.pick(kTexts));
         if (textInput().isActive()) enter();
+    } else if (whim < 40 && find<Lobby>()) {
+        // Most of the games lie to the right of the window.
+        input().wheel(windowCenter(), static_cast<float>(whims.below(41)) - 20);
+        const std::vector<SpecButton*> cards = findAll<SpecButton>();
+        if (!cards.empty())
+            tap(*cards[cards.size() - 1 - whims.below(std::min<std::size_t>(2, cards.size()))]);
     } else if (whim < 150 && !shown.empty()) {
         // The last drawn are those of the topmost pop-up, and the likeliest to answer.
         const std::size_t reach = whim < 70 ? std::min<std::size_t>(12, shown.size()) : shown.size();

@@ -20,9 +20,11 @@ TEST_F(MonkeyTest, EveryScreenCanBeLeftAndAtRestTheWalletIsTheServers) {
         SCOPED_TRACE(fmt::format("after {} acts", acts));
         for (int i = 0; i < kActsBetweenRests; ++i) act();
         returnToLobby();
+        ASSERT_EQ(model().venueIndex, GameModel::kNoVenue) << "the heartbeat would leave the wallet alone";
+        // A player who holds a bank is not at rest until its rounds are over.
         waitUntil(
             [this] { return model().money == owned(Item::Gold) && model().rmb == owned(Item::Diamonds); },
-            25);
+            300);
     }
 }
 

@@ -90,7 +90,7 @@ void PlayerEmail::addAttachmentRow() {
     constexpr float kY = 215;
     addButton(panel(), {.at = {40, kY}, .anchor = kLeft, .tag = kOpenEditor},
               reversed("lobby-email-add-prop"), {this, &PlayerEmail::openEditor});
-    for (int i = 0; i < kKindCount; ++i) {
+    for (int i = 0; i < Attachments::kKindCount; ++i) {
         const auto kind = static_cast<Attachments::Kind>(i);
         const Point at{180 + 110 * i, kY};
         panel().add<Sprite>({.at = at}, pictureOf(kind));
@@ -124,7 +124,7 @@ void PlayerEmail::openEditor() {
     Sprite& editor = add<Sprite>({.at = center(), .tag = kEditor}, commonPicture("bg14.png"));
     const float middle = editor.width() / 2;
     editor.add<Sprite>({.at = {middle, editor.height() - 36}}, "sendmail-tip.png");
-    for (int i = 0; i < kKindCount; ++i) {
+    for (int i = 0; i < Attachments::kKindCount; ++i) {
         const int column = i % 2, row = i / 2;
         addCounter(editor, {225 + 340 * column, 315 - 60 * row}, kEditorOrder[i], kFirstMinus + 2 * i);
     }
