@@ -131,7 +131,7 @@ void Monkey::tryAWayOut() {
         const auto shows = [&](const char* word) {
             return sprite->picture().find(word) != std::string::npos;
         };
-        return !sprite || !(shows("close") || shows("back") || shows("cancel"));
+        return !sprite || !(shows("close") || shows("back") || shows("cancel") || shows("slot-end"));
     });
     const std::size_t whim = whims.below(6);
     if (whim == 0) return find<Lobby>() && whims.below(3) > 0 ? step() : back();
