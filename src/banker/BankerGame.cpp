@@ -171,4 +171,8 @@ Point BankerGame::areaCenter(int area) const {
     return VisibleRect::relative(areas[area].center.x, areas[area].center.y);
 }
 
+Point inFooter(float x, float y) {
+    return {x + (model().designWidth - kLayoutSize.width) / 2, VisibleRect::relativeY(y)};
+}
+
 }  // namespace cardhall

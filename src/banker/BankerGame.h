@@ -98,4 +98,8 @@ extern const BankerGame kWanrenGame, kLonghuGame, kYuxiaxieGame;
 /// The height at which the banker's seat, the countdown and their neighbours stand.
 inline constexpr float kSeatRowY = 580;
 
+/// A point of the layout's bottom row. The row keeps its width in a wide window, as the chips in its middle
+/// do.
+Point inFooter(float x, float y);
+
 }  // namespace cardhall

@@ -120,11 +120,12 @@ void BankerLayer::addTable() {
     const auto lay = [this](std::string_view picture, Point at, Point anchor) {
         add<Sprite>({.at = at, .anchor = anchor, .z = -1}, picture);
     };
-    lay(commonPicture("table.jpg"), {width() / 2, 0}, kBottom);
-    lay("wanren-my-bg.png", relative(15.5, 5), kBottomLeft);
-    lay("wanren-ratio-bg.png", relative(31, 5) + Point(356, 0), kBottomLeft);
-    lay(game_.historyPicture, relative(46.5, 5) + Point(822, 0), kBottomLeft);
-    lay("wanren-xin.png", relative(46.5, 110) + Point(822, 0), kBottomLeft);
+    add<Sprite>({.at = {width() / 2, 0}, .anchor = kBottom, .z = -1}, commonPicture("table.jpg"))
+        .setScale(width() / kLayoutSize.width, height() / kLayoutSize.height);  // as the layout stretches
+    lay("wanren-my-bg.png", inFooter(15.5, 5), kBottomLeft);
+    lay("wanren-ratio-bg.png", inFooter(31, 5) + Point(356, 0), kBottomLeft);
+    lay(game_.historyPicture, inFooter(46.5, 5) + Point(822, 0), kBottomLeft);
+    lay("wanren-xin.png", inFooter(46.5, 110) + Point(822, 0), kBottomLeft);
     for (int area = 0; area < game_.areaCount(); ++area)
         lay(game_.areas[area].label, game_.areaCenter(area), kCenter);
 }
@@ -157,7 +158,7 @@ void BankerLayer::addChipStrip() {
 
 void BankerLayer::addOwnCorner() {
     constexpr Color kInk{255, 255, 5};
-    const Point corner = relative(15.5, 5);
+    const Point corner = inFooter(15.5, 5);
     Utils::showAvatar(model().uid, model().sex, *this, kAvatar, kAvatarBox, corner + Point(65, 60), 96,
                       "avatar-mask-96.png", "avatar-box-96.png");
     if (const int vip = model().getVipLevel(model().pay_total); vip > 0) {

@@ -29,7 +29,7 @@ BankerMisc::BankerMisc(const BankerGame& game)
                          "common-clock.png")),
       seconds_(add<CharMapLabel>({.at = clock_.position(), .anchor = kCenter, .tag = kSeconds, .scale = 0.6f},
                                  "", commonPicture("number01.png"), Size(30, 40), '0')),
-      history_(add<Node>({.at = relative(46.5, 5) + Point(812, 0), .tag = kHistory})),
+      history_(add<Node>({.at = inFooter(46.5, 5) + Point(812, 0), .tag = kHistory})),
       bowl_(add<DiceBowl>({.at = relative(1130, 570), .tag = kBowl})) {
     add<Sprite>({.at = relative(game.tip.x, game.tip.y), .z = -1}, game.tipPicture);
     for (int area = 0; area < game.areaCount(); ++area) {
