@@ -72,9 +72,9 @@ Room::Room() {
 }
 
 void Room::addTable() {
+    // The table stretches as the layout does, or the seats would leave it.
     add<Sprite>({.at = {center().x, -50}, .anchor = kBottom, .z = -2}, commonPicture("table.jpg"))
-        .setScale(
-            1, height() / kLayoutSize.height);  // in a tall window the seats move apart, and must stay on it
+        .setScale(width() / kLayoutSize.width, height() / kLayoutSize.height);
     add<Sprite>({.at = center() + Point(0, 50), .z = -2}, "room-game.png");
     if (const int venue = model().venueIndex; venue >= 0 && venue < std::ssize(kLevelPictures)) {
         add<Sprite>({.at = center() + Point(120, 0), .z = -2}, kLevelPictures[venue]);

@@ -170,6 +170,7 @@ TEST_F(RoomPlay, EachPropIsPlayedAndUsedUp) {
 
     playProp("huanpai");
     press("card_2d.png");
+    shot("swap-popup.png");
     press("common-ok01.png");
     waitUntil([this] { return sprites("card_31.png").size() == 2; });
     press("common-cancel01.png");
@@ -199,6 +200,23 @@ TEST_F(RoomPlay, EachPropIsPlayedAndUsedUp) {
     EXPECT_THAT((std::array{model().huanpai, model().jinbi, model().fanbei4, model().fanbei8}),
                 testing::Each(1));
     EXPECT_EQ(model().money, owned(Item::Gold));
+}
+
+TEST_F(RoomPlay, AMissingPropIsBoughtAndPlayedButOnlyAfterOk) {
+    enterRoom();
+    give(Item::CompareBanCard, 0);
+    deal(kWinningDeal);
+    playProp("jinbi");
+    model().moneyChanged = true;  // brings a wallet message that no purchase has asked for
+    wait(1.5f);
+    shot("prop-popup.png");
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(0));
+
+    const int diamonds = owned(Item::Diamonds);
+    press("common-ok01.png");
+    waitForPicture("room-jinbi-flag.png", 5);
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(1));
+    EXPECT_EQ(owned(Item::Diamonds), diamonds - model().propRmbByType[2]);
 }
 
 TEST_F(RoomPlay, ChatComesBackAsABubble) {
