@@ -132,6 +132,45 @@ TEST_F(RoomMessages, TheChoosersOfferWhatIsAllowedUntilTheTurnRunsOut) {
     EXPECT_THAT(sent(CLIENT_BET_REQ), IsEmpty());
 }
 
+TEST_F(RoomMessages, TheCompareChooserPointsAtEveryPlaceButArmsOnlyTheOfferedOnes) {
+    // Seat 0 is at position 2, the banned seat 1 at 3, seat 2 at 4; nobody sits at position 1.
+    sitAt(midHand({playing(0), playing(1).set("jinbis", 1), playing(2), playing(kMe)}));
+    press("room-compare01.png");
+    shot("compare-chooser.png");
+
+    const std::vector<Sprite*> arrows = sprites("room-vs-arrow.png");
+    ASSERT_THAT(arrows, SizeIs(4));
+    const std::vector<Sprite*> bombs = sprites("room-vs-bomb01.png");
+    ASSERT_THAT(bombs, SizeIs(2));
+    EXPECT_EQ(bombs[0]->worldBox().center(), seatAnchor(2));
+    EXPECT_EQ(bombs[1]->worldBox().center(), seatAnchor(4));
+    const auto arrowOver = [&](int position) {
+        const Point lowest = seatAnchor(position) + Point(0, 55);
+        const auto found = std::ranges::find_if(arrows, [&](const Sprite* arrow) {
+            const Point at = arrow->position();
+            return at.x == lowest.x && at.y >= lowest.y && at.y <= lowest.y + 20;
+        });
+        return found == arrows.end() ? nullptr : *found;
+    };
+    for (int position : {1, 2, 3, 4}) {
+        ASSERT_TRUE(arrowOver(position)) << position;
+        EXPECT_EQ(arrowOver(position)->position(), seatAnchor(position) + Point(0, 55)) << position;
+    }
+
+    for (int position : {1, 3}) tap(seatAnchor(position));
+    wait(0.4f);
+    EXPECT_TRUE(find<RoomCompare>()) << "a place without a bomb takes no tap";
+    EXPECT_THAT(sent(CLIENT_BET_REQ), IsEmpty());
+    for (int position : {2, 4}) EXPECT_GT(arrowOver(position)->position().y, seatAnchor(position).y + 55);
+    for (int position : {1, 3}) EXPECT_EQ(arrowOver(position)->position().y, seatAnchor(position).y + 55);
+
+    tap(*bombs[1]);
+    drain();
+    ASSERT_THAT(sent(CLIENT_BET_REQ), SizeIs(1));
+    EXPECT_EQ(sent(CLIENT_BET_REQ)[0]["target_seatid"], 2);
+    EXPECT_FALSE(find<RoomCompare>());
+}
+
 TEST_F(RoomMessages, ARefusedPressSaysWhyAndSendsNothing) {
     model().venueIndex = 4;
     sitAt(midHand({playing(0).set("jinbis", 3), playing(kMe).set("money", 100)}));
