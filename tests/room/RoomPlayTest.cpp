@@ -5,6 +5,7 @@
 #include "room/popups/RoomBalance.h"
 #include "server/table/Tables.h"
 #include "support/GameTest.h"
+#include "ui/shapes/Loading.h"
 
 namespace support {
 namespace {
@@ -217,6 +218,71 @@ TEST_F(RoomPlay, AMissingPropIsBoughtAndPlayedButOnlyAfterOk) {
     waitForPicture("room-jinbi-flag.png", 5);
     EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(1));
     EXPECT_EQ(owned(Item::Diamonds), diamonds - model().propRmbByType[2]);
+}
+
+TEST_F(RoomPlay, OneOkBuysEveryCardThatASwapLacksUntilTheDiamondsRunOut) {
+    enterRoom();
+    give(Item::SwapCard, 0);
+    give(Item::Diamonds, 4);  // one for the first swap, two for the second, and one towards the third
+    model().moneyChanged = true;
+    std::vector<int> cards = kWinningDeal;
+    cards.insert(cards.end(), {0x32, 0x33});
+    deal(cards);
+    play("see");
+    waitForPicture("card_2d.png");
+    playProp("huanpai");
+
+    const auto swap = [this](const char* given, const char* drawn) {
+        press(given);
+        press("common-ok01.png");
+        waitUntil([&] { return sprites(drawn).size() == 2 || showsText("钻石不足，请充值"); }, 10);
+    };
+    swap("card_2d.png", "card_31.png");
+    ASSERT_TRUE(showsPicture("card_31.png"));
+    const std::size_t walletRequests = sent(Connection::Table, TableCmd::CLIENT_PLAYER_INFO_REQ).size();
+
+    swap("card_31.png", "card_32.png");
+    ASSERT_TRUE(showsPicture("card_32.png")) << "the second swap needs two cards, bought one at a time";
+    EXPECT_EQ(sent(Connection::Table, TableCmd::CLIENT_PLAYER_INFO_REQ).size(), walletRequests + 2);
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(2));
+    EXPECT_EQ(owned(Item::SwapCard), 0);
+    EXPECT_EQ(owned(Item::Diamonds), 1);
+    shot("swap-bought-twice.png");
+
+    swap("card_32.png", "card_33.png");
+    EXPECT_TRUE(showsText("钻石不足，请充值"));
+    shot("swap-out-of-diamonds.png");
+    EXPECT_EQ(owned(Item::SwapCard), 1);
+    EXPECT_EQ(owned(Item::Diamonds), 0);
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(2));
+    EXPECT_TRUE(showsText("现有换牌卡：1 张    1 钻石= 1 张    现有钻石：0 个"));
+    EXPECT_TRUE(showsText("本局还有 1 次换牌机会，本次需 3 张换牌卡"));
+    EXPECT_FALSE(find<Loading>());
+    wait(11);
+    EXPECT_FALSE(showsText("自动购买换牌卡失败")) << "the purchase has ended";
+    EXPECT_TRUE(showsPicture("common-ok01.png"));
+}
+
+TEST_F(RoomPlay, APurchaseThatTheTableDoesNotSeeIsNotRepeated) {
+    enterRoom();
+    give(Item::CompareBanCard, 0);
+    give(Item::Diamonds, 5);
+    model().moneyChanged = true;
+    deal(kWinningDeal);
+    playProp("jinbi");
+    // The answer holds the card, but the wallet stays as it was, which is what the table reports.
+    Json::Value wallet =
+        server().run([](standin::Context& context) { return context.accounts.walletJson(model().uid); });
+    wallet["rmb"] = 4;
+    wallet["jinbi"] = 1;
+    server().script("ExchangeProp", standin::object({{"ret", 0}, {"data", wallet}}));
+    press("common-ok01.png");
+    wait(3);
+    EXPECT_THAT(server().requests("ExchangeProp"), SizeIs(1));
+    EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_PROP_REQ), SizeIs(0));
+    waitForText("自动购买禁比卡失败", 10);
+    EXPECT_THAT(server().requests("ExchangeProp"), SizeIs(1));
+    EXPECT_FALSE(find<Loading>());
 }
 
 TEST_F(RoomPlay, ChatComesBackAsABubble) {

@@ -122,6 +122,7 @@ void PropPopup::confirm() {
 void PropPopup::buy() {
     const int type = static_cast<int>(type_);
     if (model().rmb < model().propRmbByType[type]) return GameToast::showInGame("钻石不足，请充值");
+    ownedBeforePurchase_ = ownSeat().*describe(type_).owned;
     Loading::startLoading(*this);
     request(
         *this, api().doExchangeProp(model().propIdByType[type]),
@@ -165,10 +166,15 @@ void PropPopup::walletArrived() {
     for (const Prop& prop : kProps) {
         PropPopup* popup = findOpen(prop.type);
         if (!popup || !popup->awaitingWallet_) continue;
+        // A wallet that the table read before the purchase does not hold the card yet; the one asked for
+        // follows. Should none ever hold it, the purchase fails when the patience runs out, rather than
+        // buying card after card that the table does not see.
+        if (ownSeat().*describe(prop.type).owned <= popup->ownedBeforePurchase_) continue;
         popup->endPurchase();
         popup->refresh();
-        // One purchase may not cover a later swap; then the next OK buys again.
-        if (popup->hasEnoughCards()) popup->sendRequest();
+        // The later swaps of a hand cost two and three cards, one purchase each: the same OK goes on
+        // buying until the swap can be paid or the diamonds run out.
+        popup->confirm();
     }
 }
 

@@ -40,6 +40,7 @@ private:
     KXButton* ok_;
     KXTab* cards_ = nullptr;  ///< the swap's alone
     bool awaitingWallet_ = false;
+    int ownedBeforePurchase_ = 0;
 };
 
 }  // namespace cardhall
