@@ -35,6 +35,7 @@ struct Icon {
     NodeTag animationTag;
     float secondsPerFrame = 0.8f;
     int z = 0;
+    Point anchor = kCenter;
 };
 
 bool isOpen(std::string_view feature) {
@@ -42,14 +43,28 @@ bool isOpen(std::string_view feature) {
 }
 
 constexpr Icon kIcons[] = {
-    {Tag::Friends, {99, -140}, "lobby-friend0{}.png", 2, 0},
+    {.tag = Tag::Friends,
+     .position = {80, -140},
+     .pictures = "lobby-friend0{}.png",
+     .pressed = 2,
+     .frames = 0,
+     .anchor = kLeft},
     {Tag::GodOfWealth, {-80, -140}, "lobby-csy-icon0{}.png", 1, 2},
     {Tag::DailyDraw, {-80, 140}, "lobby-daily-lottery{}.png", 2, 2},
     {Tag::SafeBox, {-200, -140}, "lobby-safebox0{}.png", 2, 2, [] { return isOpen("safebox"); }},
     {Tag::Pet, {-200, 140}, "lobby-baozi-btn0{}.png", 2, 2},
     {Tag::LuckyBags, {-320, 140}, "lobby-luckybag0{}.png", 2, 2, [] { return isOpen("luckybag"); }},
     {Tag::Market, {-440, 140}, "lobby-business0{}.png", 1, 0, [] { return isOpen("bourse"); }, {}, 0, 2},
-    {Tag::DoubleRecharge, {350, 140}, "lobby-sb-icon0{}.png", 2, 2, [] { return isOpen("pay_event"); }},
+    // Starts at 350 rather than being centred there: the online count beside it, "在线玩家：" and three
+    // digits, reaches about 340, so a centred picture of any useful size would cover its end and take its
+    // taps.
+    {.tag = Tag::DoubleRecharge,
+     .position = {350, 140},
+     .pictures = "lobby-sb-icon0{}.png",
+     .pressed = 2,
+     .frames = 2,
+     .isOn = [] { return isOpen("pay_event"); },
+     .anchor = kLeft},
     {Tag::Update,
      {-560, 140},
      "lobby-update_{}.png",
@@ -150,9 +165,10 @@ void Lobby::addIcons() {
         const Point position =
             icon.position + Point(icon.position.x < 0 ? width() : 0, icon.position.y < 0 ? height() : 0);
         const Look look(numbered(icon.pictures, 1), numbered(icon.pictures, icon.pressed));
-        addButton(*this, {.at = position, .tag = icon.tag, .z = icon.z}, look, buttons());
+        addButton(*this, {.at = position, .anchor = icon.anchor, .tag = icon.tag, .z = icon.z}, look,
+                  buttons());
         if (icon.frames == 0) continue;
-        add<Sprite>({.at = position, .tag = icon.animationTag})
+        add<Sprite>({.at = position, .anchor = icon.anchor, .tag = icon.animationTag})
             .run(looping(icon.pictures, icon.frames, icon.secondsPerFrame));
     }
 }

@@ -39,6 +39,20 @@ TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
                 << a->picture() << b->picture();
         }
     }
+    // A tap on a text of the lobby does nothing.
+    const Lobby& lobby = *find<Lobby>();
+    for (const Lobby::Tag tag :
+         {Lobby::Tag::Name, Lobby::Tag::Gold, Lobby::Tag::Diamonds, Lobby::Tag::Online}) {
+        const Rect text = lobby.child<Label>(tag)->worldBox();
+        for (const MenuItem* button : buttons) {
+            const Rect shared = text.intersection(button->worldBox());
+            EXPECT_EQ(shared.width * shared.height, 0)
+                << lobby.child<Label>(tag)->text() << button->picture();
+        }
+    }
+    const Rect friends = sprites("lobby-friend01.png").at(0)->worldBox();
+    EXPECT_EQ(friends.x, 80);
+    EXPECT_EQ(friends.center().y, windowSize().height - 140);
 
     pressVenue("classes");
     shot(name("levels"));

@@ -79,10 +79,11 @@ void drawFooterButton(Canvas& c) {
     c.shadowed(kBlack.alpha(0.6), 4, 2, [&] { drawContent(c, c.box().inset(26, 15), kGoldInk); });
 }
 
-/// A feature's icon. Its later pictures glow, so it pulses when they are played.
+/// A feature's icon, filling its picture: the picture is what a tap hits. Its later pictures glow, so it
+/// pulses when they are played.
 Style featureIcon(Tone tone, int pictures = 2) {
     const Style style = [=](Canvas& c) {
-        const Box b = around({c.box().w - c.box().h / 2, c.box().h / 2}, c.box().h);
+        const Box b = c.box();
         c.draw(roundButton(tone), b.inset(3), c.subject.caption, c.subject.pictogram);
         if (c.subject.number == 1) return;
         c.pictogram("sparkle", around(b.centre().towards(c.subject.number * 70 - 95, b.w * 0.42), 26));
@@ -157,15 +158,16 @@ const Table kControls{
         {"lobby-rank", kFooterButton, pressable(drawFooterButton), "排行", "🏆"},
         {"lobby-more", kFooterButton, pressable(drawFooterButton), "更多", "menu"},
 
-        {"lobby-friend", kIcon, featureIcon(kBlue), "好友", "💬"},
+        // Smaller than the others: it starts at 80 and the first-purchase icon, centred at 200, starts at
+        // 154.
+        {"lobby-friend", {72, 72}, featureIcon(kBlue), "好友", "💬"},
         {"lobby-csy-icon", kIcon, featureIcon(kRed), "财神", "ingot"},
         {"lobby-daily-lottery{}.png", kIcon, featureIcon(kPurple), "抽奖", "🎯"},
         {"lobby-safebox", kIcon, featureIcon(kTeal), "保险箱", "🔐"},
         {"lobby-baozi-btn", kIcon, featureIcon(kGreen), "萌宠", "🐆"},
         {"lobby-luckybag", kIcon, featureIcon(kOrange), "福袋", "purse"},
         {"lobby-business", kIcon, featureIcon(kBlue, 1), "交易所", "⚖️"},
-        // Wide, so that the icon itself stands clear of the online count on its left.
-        {"lobby-sb-icon", {216, 92}, featureIcon(kPink), "双倍", "diamond"},
+        {"lobby-sb-icon", kIcon, featureIcon(kPink), "双倍", "diamond"},
         {"lobby-update_{}.png", kIcon, featureIcon(kGreen, 4), "更新", "up"},
         {"paygift-ani", kIcon, featureIcon(kPurple, 4), "首充", "🎁"},
         {"lobby-red", kIcon, featureIcon(kOrange), "红包", "🧧"},
