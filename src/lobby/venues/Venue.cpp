@@ -8,26 +8,46 @@
 namespace cardhall {
 namespace {
 
-enum Tag { kQuickStart = 10, kClassic, kWanren, kYuxiaxie, kLonghu, kEntertainment };
+std::string_view pictureName(Venue::Tag tag) {
+    switch (tag) {
+    case Venue::kQuickStart: return "quick";
+    case Venue::kClassic: return "classes";
+    case Venue::kWanren: return "wanren";
+    case Venue::kYuxiaxie: return "yuxiaxie";
+    case Venue::kLonghu: return "longhu";
+    case Venue::kEntertainment: return "yule";
+    case Venue::kEmpty: break;
+    }
+    return {};
+}
 
 std::vector<VenueCard> openVenues() {
-    const auto isOn = [](const char* key) { return gameConfig()[key].asInt() == 1; };
     std::vector<VenueCard> cards;
-    const auto offer = [&cards](Tag tag, const char* name) {
-        cards.push_back(
-            {tag, fmt::format("lobby-venue-{}{}.png", name, model().meinv_pic_isopen == 1 ? "" : "1")});
-    };
-    offer(kQuickStart, "quick");
-    offer(kClassic, "classes");
-    if (isOn("wanren_isopen")) offer(kWanren, "wanren");
-    offer(kYuxiaxie, "yuxiaxie");
-    offer(kLonghu, "longhu");
-    if (isOn("lottery_isopen") || isOn("slot_isopen")) offer(kEntertainment, "yule");
-    if (model().isDefaultChannel()) cards.resize(3);
+    for (const Venue::Tag tag : venueCells(gameConfig(), model().isDefaultChannel())) {
+        if (tag == Venue::kEmpty) {
+            cards.push_back({tag, ""});
+            continue;
+        }
+        const char* set = model().meinv_pic_isopen == 1 ? "" : "1";
+        cards.push_back({tag, fmt::format("lobby-venue-{}{}.png", pictureName(tag), set)});
+    }
     return cards;
 }
 
 }  // namespace
+
+std::vector<Venue::Tag> venueCells(JsonView config, bool defaultChannel) {
+    const auto is = [config](const char* key, int value) { return config[key].asInt() == value; };
+    const bool noEntertainment = is("lottery_isopen", 0) && is("slot_isopen", 0);
+    const int count = defaultChannel ? 3 : 6 - int{is("wanren_isopen", 0)} - int{noEntertainment};
+    std::vector<Venue::Tag> cells{Venue::kQuickStart, Venue::kClassic};
+    if (is("wanren_isopen", 1)) cells.push_back(Venue::kWanren);
+    cells.push_back(Venue::kYuxiaxie);
+    cells.push_back(Venue::kLonghu);
+    if (is("lottery_isopen", 1) || is("slot_isopen", 1)) cells.push_back(Venue::kEntertainment);
+    cells.resize(count, Venue::kEmpty);
+    return cells;
+}
 
 Venue::Venue() : Layer({windowSize().width, 360}) {
     const float cardsInView = model().isDefaultChannel() ? 3 : 3.3f;

@@ -24,14 +24,15 @@ void addFigures(Sprite& card, int level, const CardFigures& figures) {
 }
 
 Node& addCardList(Node& parent, Point position, std::vector<VenueCard> cards, float cardWidth,
-                  int touchPriority, const Selector& chosen) {
+                  int touchPriority, const Selector& chosen, float width) {
     constexpr float kHeight = 360;
-    const ListStyle style{.view = {windowSize().width, kHeight},
+    const ListStyle style{.view = {width, kHeight},
                           .row = {cardWidth, kHeight},
                           .flow = Flow::LeftToRight,
                           .touchPriority = touchPriority};
     return addList(parent, {.at = position}, style, std::move(cards),
                    [chosen](Node& cell, const VenueCard& card) {
+                       if (card.picture.empty()) return;
                        Sprite& button = addVenueCard(cell, cell.center(), card, chosen);
                        if (card.level >= 0) addFigures(button, card.level, {{174, 64}, {104, 64}, 24});
                    });

@@ -9,7 +9,7 @@ namespace cardhall {
 
 struct VenueCard {
     int tag;
-    std::string picture;
+    std::string picture;  ///< none for an empty cell
     /// The level whose entry minimum and base stake are written on the card; -1 for none.
     int level = -1;
 };
@@ -25,8 +25,8 @@ struct CardFigures {
 Sprite& addVenueCard(Node& parent, Point position, const VenueCard& card, const Selector& chosen);
 void addFigures(Sprite& card, int level, const CardFigures& figures);
 
-/// A list as wide as the window and 360 high.
+/// A list 360 high, as wide as the window unless told otherwise.
 Node& addCardList(Node& parent, Point position, std::vector<VenueCard> cards, float cardWidth,
-                  int touchPriority, const Selector& chosen);
+                  int touchPriority, const Selector& chosen, float width = windowSize().width);
 
 }  // namespace cardhall
