@@ -1,6 +1,7 @@
 #include "lobby/Lobby.h"
 
 #include "core/Config.h"
+#include "engine/widgets/TableView.h"
 #include "lobby/PreRoom.h"
 #include "lobby/paged/PagedVenues.h"
 #include "lobby/venues/ClassVenue.h"
@@ -56,6 +57,10 @@ TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
 
     pressVenue("classes");
     shot(name("levels"));
+    const Rect panel = sprites("login-more.png").at(0)->worldBox();
+    const Rect levels = find<TableView>()->worldBox();
+    EXPECT_EQ(levels.origin(), Point(panel.x, panel.y + 75));
+    EXPECT_EQ(levels.right(), panel.right());
     tap({640, windowSize().height - 150});
     slide();
     EXPECT_EQ(find<Popup>(), nullptr);
