@@ -143,6 +143,17 @@ struct WanrenTest : BankerTest {
     WanrenTest() : BankerTest(kWanrenGame) {}
 };
 
+TEST_F(WanrenTest, ANewPlayersTenThousandChipIsRefusedForWantOfGold) {
+    give(standin::Item::Gold, 200'000);
+    enterGame();
+    chooseChip(100'000);
+    bet(0);
+    EXPECT_EQ(lastToast(), "金币不足，请充值。");
+    chooseChip(20'000);
+    bet(0);
+    EXPECT_EQ(room().my_counts[0], 1);
+}
+
 TEST_F(WanrenTest, SurvivesAbsurdCountsRatiosAndCards) {
     enterGame();
     receive(R"({"cmd": 4008, "state": 0, "total_counts": [2000000000, -2000000000], "my_counts": [2000000000],

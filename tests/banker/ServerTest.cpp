@@ -55,7 +55,7 @@ TEST_F(BankerServerTest, RefusesBetsThatAreMalformedLateOrCouldNotBePaid) {
     EXPECT_EQ(bet(link, 0, -5), 1);
     EXPECT_EQ(bet(link, 0, 25), 2);
     EXPECT_EQ(bet(link, 0, 1), 0);
-    EXPECT_EQ(bet(link, 1, 1), 1) << "five times 40,000 is more than the player has";
+    EXPECT_EQ(bet(link, 1, 1), 2) << "five times 40,000 is more than the player has";
     EXPECT_EQ(goldOf(player.uid), 179'999);
 
     // The banker's three kings beat every door five times over.
@@ -66,6 +66,13 @@ TEST_F(BankerServerTest, RefusesBetsThatAreMalformedLateOrCouldNotBePaid) {
     EXPECT_EQ(result["player_win"], 100'000);
     EXPECT_EQ(goldOf(player.uid), 99'999);
     EXPECT_EQ(bet(link, 0, 1), 1);
+}
+
+TEST_F(BankerServerTest, ANewPlayersGoldCoversTheSmallChipsOnly) {
+    support::FramePeer link = connect(player, "wanren");
+    EXPECT_EQ(bet(link, 0, 5), 2) << "100,000 could cost 500,000";
+    EXPECT_EQ(bet(link, 0, 1), 0);
+    EXPECT_EQ(goldOf(player.uid), 180'000);
 }
 
 TEST_F(BankerServerTest, GoldPutAwayAfterTheBetLimitsTheWinAsItDoesTheLoss) {

@@ -84,8 +84,11 @@ Room::Refusal Room::bet(int uid, int area, int count) {
     Counts mine = countsOf(uid), totals = totals_;
     mine[area] += count;
     totals[area] += count;
+    // A stake that could cost more than the wallet holds is one the player's gold cannot cover, and the
+    // client says so; only the bank's limit is the table's.
     const bool canPayWorstLoss = left >= goldIn(mine) * (rules_.worstLoss - 1);
-    if (!canPayWorstLoss || !bank_.cover(rules_.liability(totals))) return Refusal::OverTheLimit;
+    if (!canPayWorstLoss) return Refusal::NoGold;
+    if (!bank_.cover(rules_.liability(totals))) return Refusal::OverTheLimit;
     if (!context_.wallets.stake(uid, rules_.name, price)) return Refusal::NoGold;
 
     bets_[uid] = std::move(mine);
