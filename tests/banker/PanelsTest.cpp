@@ -4,7 +4,9 @@
 #include "banker/panels/BankerChat.h"
 #include "banker/panels/BankerHelp.h"
 #include "banker/panels/BankerList.h"
+#include "banker/table/BankerSeat.h"
 #include "core/Catalog.h"
+#include "engine/input/Input.h"
 #include "lobby/Lobby.h"
 #include "net/HttpAgent.h"
 #include "ui/dialogs/AlertDialog.h"
@@ -72,6 +74,36 @@ TEST_F(BankerTest, OnlyAPlayerBankersAvatarAsksForTheCard) {
     tap(avatar);
     wait(0.3f);
     EXPECT_TRUE(isAsked());
+}
+
+TEST_F(BankerTest, TheBankersAvatarIsFramedTwiceAndLitWhileTheFingerComesBackOverIt) {
+    enterGame();
+    receive(R"({"cmd": 4017, "uid": 10001, "name": "阿庄", "money": 12345, "cur_round": 3})");
+    const Node& seat = *find<BankerSeat>();
+    const Point avatar = seat.toWorld(seat.child(119)->position());
+    const auto frames = std::ranges::count_if(seat.children(), [&](const Node* node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        return sprite && sprite->picture() == "avatar-box-96.png" && seat.toWorld(node->position()) == avatar;
+    });
+    EXPECT_EQ(frames, 2);
+
+    Node& highlight = *seat.child(118);
+    const auto touch = [this](void (Input::*act)(Point), Point at) {
+        (input().*act)(at);
+        step();
+    };
+    touch(&Input::touchDown, avatar);
+    EXPECT_TRUE(highlight.isVisible());
+    highlight.setVisible(false);
+    touch(&Input::touchMove, avatar + Point(60, 0));
+    EXPECT_FALSE(highlight.isVisible()) << "beside the avatar";
+    touch(&Input::touchMove, avatar + Point(10, 5));
+    EXPECT_TRUE(highlight.isVisible());
+    touch(&Input::touchMove, avatar + Point(0, 200));
+    EXPECT_TRUE(highlight.isVisible()) << "leaving does not hide it";
+    touch(&Input::touchUp, avatar + Point(0, 200));
+    EXPECT_FALSE(highlight.isVisible());
+    EXPECT_EQ(api().slot(Api::PlayerInfo).status, HttpStatus::Pending) << "released outside";
 }
 
 TEST_F(BankerTest, TheWalletIsAskedForAfterAPurchaseThatOutlivedTheQueue) {

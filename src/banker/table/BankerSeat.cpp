@@ -31,6 +31,8 @@ BankerSeat::BankerSeat(const BankerGame& game)
       rounds_(add<HintNum>({.at = center_ + Point(200, 60), .tag = kRounds, .z = 1}, Size(54, 32),
                            "MyRes/Wanren/bet_hint01.png", 22)) {
     add<Sprite>({.at = center_, .z = -1}, "wanren-banker-bg.png");
+    // A frame of its own over the avatar's, which is drawn anew with each banker.
+    add<Sprite>({.at = center_ + kAvatarOffset, .z = 1}, "avatar-box-96.png");
     highlight_.setScale(102 / (highlight_.width() - 5), 102 / (highlight_.height() - 5));
     showAvatar(0, 0);
     listenForTouches(kMenuPriority, Swallow::Yes);
@@ -92,6 +94,11 @@ bool BankerSeat::isOnPlayerBanker(const Touch& touch) const {
 bool BankerSeat::onTouchBegan(const Touch& touch) {
     highlight_.setVisible(isOnPlayerBanker(touch));
     return highlight_.isVisible();
+}
+
+void BankerSeat::onTouchMoved(const Touch& touch) {
+    // Leaving the avatar keeps the highlight; coming back over it shows it again.
+    if (child(kAvatar)->hits(touch.location)) highlight_.setVisible(true);
 }
 
 void BankerSeat::onTouchEnded(const Touch& touch) {

@@ -20,6 +20,7 @@ public:
 
 protected:
     bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch&) override { highlight_.setVisible(false); }
 
