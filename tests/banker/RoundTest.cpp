@@ -88,6 +88,15 @@ TEST_P(EachGameTest, ReturnFromTheBackgroundShowsTheSettledRoundAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Banker, EachGameTest, testing::Values(&kWanrenGame, &kLonghuGame, &kYuxiaxieGame),
                          [](const auto& info) { return std::string(info.param->settingPrefix); });
 
+TEST_F(BankerTest, TheResultWindowStaysFourSeconds) {
+    enterGame();
+    receive(R"({"cmd": 4008, "state": 0, "after": 12, "player_holes": [[13], [1]], "wins": [1, 0, 0]})");
+    waitFor<BankerBalance>(7);
+    int frames = 0;
+    for (; find<BankerBalance>() && frames < 200; ++frames) step();
+    EXPECT_EQ(frames, 4 * 30);
+}
+
 TEST_F(BankerTest, TheLobbysCardOpensTheGameAndTheBackKeyLeavesIt) {
     press("lobby-venue-wanren.png");
     wait(1);

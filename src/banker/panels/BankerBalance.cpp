@@ -32,7 +32,9 @@ BankerBalance::BankerBalance(const BankerGame& game)
     addRow(290, room.banker_name, bankerResult(room));
     addRow(180, model().name, ownResult(room));
     addRow(70, room.big_win_name, room.big_win_money);
-    after(kShownSeconds, [this] { close(); });
+    // An action rather than a schedule: the window opens from the round's timeline, itself an action, and a
+    // schedule made then would count the frame that is ending as well, and close the window a frame early.
+    run(act::delay(kShownSeconds), act::call([this] { close(); }));
 }
 
 void BankerBalance::addRow(float y, std::string name, int amount) {
