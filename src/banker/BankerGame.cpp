@@ -70,7 +70,7 @@ constexpr BankerGame kWanrenGame{
     .clockX = 1120,
     .totalRise = 80,
     .arrowDrop = 0,
-    .redPacketY = 580,
+    .redPackets = {BankerGame::Height::Layout, 580},
     .rules = {},
 };
 
@@ -101,7 +101,7 @@ constexpr BankerGame kLonghuGame{
     .clockX = 940,
     .totalRise = 100,
     .arrowDrop = 0,
-    .redPacketY = 482,
+    .redPackets = {BankerGame::Height::Top, 238},
     .rules =
         "1、玩家可投注龙、虎、和三门；\n"
         "2、系统只派两门牌, 每门各派一只牌, 即龙与虎, 双方斗大小；\n"
@@ -137,7 +137,7 @@ constexpr BankerGame kYuxiaxieGame{
     .clockX = 940,
     .totalRise = 54,
     .arrowDrop = 30,
-    .redPacketY = 222,
+    .redPackets = {BankerGame::Height::Top, 498},
     .rules =
         "1、是源于中国南部的传统游戏，历史悠久，游戏的玩法跟骰宝相似，一般用三个骰子进行游戏，只是以图案（鱼"
         "、虾、蟹、金钱、葫芦、鸡）来取代骰子的六个点数；\n"
@@ -171,8 +171,24 @@ Point BankerGame::areaCenter(int area) const {
     return VisibleRect::relative(areas[area].center.x, areas[area].center.y);
 }
 
+float BankerGame::Height::in(float windowHeight) const {
+    return from == Top ? windowHeight - value : VisibleRect::relativeY(value);
+}
+
 Point inFooter(float x, float y) {
     return {x + (model().designWidth - kLayoutSize.width) / 2, VisibleRect::relativeY(y)};
+}
+
+Point ownCorner() {
+    return inFooter(15.5, 5);
+}
+
+Point ownAvatar() {
+    return ownCorner() + Point(65, 60);
+}
+
+Point ownThrowOrigin() {
+    return ownCorner() + Point(34.5, 35);
 }
 
 }  // namespace cardhall

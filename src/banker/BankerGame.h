@@ -49,6 +49,14 @@ struct BankerGame {
         int queue, bet, store;
     };
 
+    /// A height that is either a y of the layout or a distance below the window's top edge.
+    struct Height {
+        enum From { Layout, Top } from;
+        float value;
+
+        float in(float windowHeight) const;
+    };
+
     BankerRoomState& state() const { return model().*block; }
     /// One of the game's numbers in the configuration, such as "min_money".
     int setting(std::string_view name) const;
@@ -88,7 +96,7 @@ struct BankerGame {
     Point tip;
     float seatX, queueButtonX, clockX;
     float totalRise, arrowDrop;  ///< from an area's centre
-    float redPacketY;
+    Height redPackets;
     std::string_view rules;  ///< empty for a game without a rules panel
 };
 
@@ -101,5 +109,12 @@ inline constexpr float kSeatRowY = 580;
 /// A point of the layout's bottom row. The row keeps its width in a wide window, as the chips in its middle
 /// do.
 Point inFooter(float x, float y);
+
+/// The player's own corner, at the left end of the bottom row.
+Point ownCorner();
+/// Where the own avatar is drawn, and so where the chips of a win go.
+Point ownAvatar();
+/// Where the own chips are thrown from: a point of the corner, (50, 40) in the 1280 x 720 window.
+Point ownThrowOrigin();
 
 }  // namespace cardhall

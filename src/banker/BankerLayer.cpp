@@ -122,7 +122,7 @@ void BankerLayer::addTable() {
     };
     add<Sprite>({.at = {width() / 2, 0}, .anchor = kBottom, .z = -1}, commonPicture("table.jpg"))
         .setScale(width() / kLayoutSize.width, height() / kLayoutSize.height);  // as the layout stretches
-    lay("wanren-my-bg.png", inFooter(15.5, 5), kBottomLeft);
+    lay("wanren-my-bg.png", ownCorner(), kBottomLeft);
     lay("wanren-ratio-bg.png", inFooter(31, 5) + Point(356, 0), kBottomLeft);
     lay(game_.historyPicture, inFooter(46.5, 5) + Point(822, 0), kBottomLeft);
     lay("wanren-xin.png", inFooter(46.5, 110) + Point(822, 0), kBottomLeft);
@@ -158,8 +158,8 @@ void BankerLayer::addChipStrip() {
 
 void BankerLayer::addOwnCorner() {
     constexpr Color kInk{255, 255, 5};
-    const Point corner = inFooter(15.5, 5);
-    Utils::showAvatar(model().uid, model().sex, *this, kAvatar, kAvatarBox, corner + Point(65, 60), 96,
+    const Point corner = ownCorner();
+    Utils::showAvatar(model().uid, model().sex, *this, kAvatar, kAvatarBox, ownAvatar(), 96,
                       "avatar-mask-96.png", "avatar-box-96.png");
     if (const int vip = model().getVipLevel(model().pay_total); vip > 0) {
         add<Sprite>({.at = corner + Point(105, 105), .scale = 0.8f}, fmt::format("vip{}.png", vip));
@@ -170,13 +170,13 @@ void BankerLayer::addOwnCorner() {
 
 void BankerLayer::addRedPackets() {
     const Selector pressed{this, &BankerLayer::kxCallback};
-    const auto place = [this](float x, Tag tag) {
-        return Place{.at = relative(x, game_.redPacketY), .anchor = kLeft, .tag = tag, .scale = 0.7f};
+    const float y = game_.redPackets.in(height());
+    const auto place = [y](float x, Tag tag) {
+        return Place{.at = {relativeX(x), y}, .anchor = kLeft, .tag = tag, .scale = 0.7f};
     };
     addButton(*this, place(1160, kRedPackets), "lobby-red", pressed, {142, 149});
     addButton(*this, place(1190, kNewPacket), "lobby-red01.png", pressed, {142, 149});
-    add<Sprite>({.at = relative(1190, game_.redPacketY), .anchor = kLeft, .tag = kNewPacketSign},
-                "lobby-red01.png")
+    add<Sprite>({.at = {relativeX(1190), y}, .anchor = kLeft, .tag = kNewPacketSign}, "lobby-red01.png")
         .run(act::forever(Utils::makeAnimateCache("lobby-red%02d.png", {1, 2}, 0.6f)));
 }
 

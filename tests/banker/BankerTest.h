@@ -12,7 +12,8 @@ class BankerTest : public support::GameTest {
 protected:
     static constexpr int kGold = 3'000'000;
 
-    explicit BankerTest(const BankerGame& game = kLonghuGame) : game(game) {
+    explicit BankerTest(const BankerGame& game = kLonghuGame, Size window = {1280, 720})
+        : GameTest(window), game(game) {
         signIn();
         give(standin::Item::Gold, kGold);
     }

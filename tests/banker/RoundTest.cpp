@@ -4,6 +4,7 @@
 #include "banker/table/BankerChip.h"
 #include "core/Catalog.h"
 #include "core/Utils.h"
+#include "core/VisibleRect.h"
 #include "lobby/Lobby.h"
 
 namespace cardhall {
@@ -87,6 +88,66 @@ TEST_P(EachGameTest, ReturnFromTheBackgroundShowsTheSettledRoundAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Banker, EachGameTest, testing::Values(&kWanrenGame, &kLonghuGame, &kYuxiaxieGame),
                          [](const auto& info) { return std::string(info.param->settingPrefix); });
+
+/// Window shapes, in pixels: the layout's own, a wide one and a tall one.
+class WindowShapeTest : public BankerTest, public testing::WithParamInterface<Size> {
+protected:
+    WindowShapeTest() : BankerTest(kLonghuGame, GetParam()) {}
+
+    /// Where the chips on the table are drawn, or nothing once there are none.
+    std::vector<Point> chips() const {
+        std::vector<Point> spots;
+        for (const Node* chip : find<BankerChip>()->children()) spots.push_back(chip->worldBox().center());
+        return spots;
+    }
+};
+
+TEST_P(WindowShapeTest, TheOwnChipsLeaveTheOwnCornerAndAWinComesBackToTheOwnAvatar) {
+    server().run([](standin::Context& context) { context.dealer.rig("longhudou", {0x0d, 0x01}); });
+    enterGame();
+    const Rect corner = sprites("wanren-my-bg.png").front()->worldBox();
+    const Rect avatar = BankerLayer::find(game)->child(9)->worldBox();
+    ASSERT_TRUE(corner.contains(avatar.center()));
+
+    tap(game.areaCenter(0));
+    waitUntil([this] { return room().my_counts[0] == 1; }, 1);
+    ASSERT_FALSE(chips().empty());
+    EXPECT_TRUE(corner.contains(chips().back())) << "the throw starts in the corner";
+
+    awaitResult();
+    waitUntil([this] { return room().win == BankerRoomState::kPlayerWon; });
+    std::vector<Point> arriving;
+    waitUntil(
+        [&] {
+            if (const auto now = chips(); !now.empty()) arriving = now;
+            return arriving.size() > 0 && chips().empty();
+        },
+        8);
+    ASSERT_FALSE(arriving.empty());
+    for (const Point chip : arriving) EXPECT_TRUE(avatar.contains(chip)) << chip.x << ", " << chip.y;
+}
+
+TEST_P(WindowShapeTest, TheRedPacketsStandAtTheirGamesHeights) {
+    const float top = windowSize().height;
+    const std::pair<const BankerGame*, float> heights[] = {
+        {&kWanrenGame, VisibleRect::relativeY(580)},
+        {&kLonghuGame, top - 238},
+        {&kYuxiaxieGame, top - 498},
+    };
+    for (const auto& [shown, y] : heights) {
+        BankerLayer::scene(*shown);
+        wait(0.1f);
+        const Node* packets = BankerLayer::find(*shown)->child(203);
+        ASSERT_NE(packets, nullptr);
+        EXPECT_FLOAT_EQ(packets->worldBox().center().y, y) << shown->title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Banker, WindowShapeTest,
+                         testing::Values(Size(1280, 720), Size(1440, 720), Size(2160, 1080), Size(1024, 768)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.width, info.param.height);
+                         });
 
 TEST_F(BankerTest, TheResultWindowStaysFourSeconds) {
     enterGame();

@@ -7,7 +7,6 @@
 namespace cardhall {
 namespace {
 
-constexpr Point kThrowOrigin{50, 40};
 constexpr float kAreaMargin = 30;
 constexpr float kSweepSeconds = 0.7f, kSweepStagger = 0.001f;
 
@@ -34,20 +33,19 @@ void BankerChip::addBet(int area, std::int64_t amount) {
 }
 
 void BankerChip::sendBet(int area, std::int64_t amount) {
-    if (amount > 0) addChip(amount, kThrowOrigin).run(act::moveTo(0.3f, randomSpot(area)));
+    if (amount > 0) addChip(amount, ownThrowOrigin()).run(act::moveTo(0.3f, randomSpot(area)));
 }
 
 void BankerChip::sendBet(int area, std::int64_t amount, float delay) {
-    Sprite& chip = addChip(amount, area < 0 ? Point() : kThrowOrigin);
+    Sprite& chip = addChip(amount, area < 0 ? Point() : ownThrowOrigin());
     if (area < 0) return;
     chip.setOpacity(0);
     chip.run(act::delay(delay), act::spawn(act::fadeIn(0.2f), act::moveTo(0.2f, randomSpot(area))));
 }
 
 void BankerChip::sendWinBet(Winner winner) {
-    const Point target = winner == Winner::Player
-                             ? VisibleRect::relative(15.5, 5) + Point(65, 60)
-                             : VisibleRect::relative(game_.seatX, kSeatRowY) - Point(65, 0);
+    const Point target =
+        winner == Winner::Player ? ownAvatar() : VisibleRect::relative(game_.seatX, kSeatRowY) - Point(65, 0);
     const std::vector<Node*> chips = children();
     float delay = 0;
     for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip) {
