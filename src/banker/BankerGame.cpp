@@ -70,6 +70,7 @@ constexpr BankerGame kWanrenGame{
     .clockX = 1120,
     .totalRise = 80,
     .arrowDrop = 0,
+    .areaTags = {.arrow = 70, .hint = 5, .ratio = 191},
     .redPackets = {BankerGame::Height::Layout, 580},
     .rules = {},
 };
@@ -101,6 +102,7 @@ constexpr BankerGame kLonghuGame{
     .clockX = 940,
     .totalRise = 100,
     .arrowDrop = 0,
+    .areaTags = {.arrow = 70, .hint = 5},
     .redPackets = {BankerGame::Height::Top, 238},
     .rules =
         "1、玩家可投注龙、虎、和三门；\n"
@@ -137,6 +139,7 @@ constexpr BankerGame kYuxiaxieGame{
     .clockX = 940,
     .totalRise = 54,
     .arrowDrop = 30,
+    .areaTags = {.arrow = 71, .hint = 2, .ratio = 195, .highlight = 1201},
     .redPackets = {BankerGame::Height::Top, 498},
     .rules =
         "1、是源于中国南部的传统游戏，历史悠久，游戏的玩法跟骰宝相似，一般用三个骰子进行游戏，只是以图案（鱼"

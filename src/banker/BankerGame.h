@@ -57,6 +57,13 @@ struct BankerGame {
         float in(float windowHeight) const;
     };
 
+    /// The tags of an area's parts on the betting table are these plus the area's index.
+    struct AreaTags {
+        int arrow, hint;
+        int ratio = -1;      ///< the payout badge, where the game shows one
+        int highlight = -1;  ///< the blinking of a winning area, where the game has one
+    };
+
     BankerRoomState& state() const { return model().*block; }
     /// One of the game's numbers in the configuration, such as "min_money".
     int setting(std::string_view name) const;
@@ -96,6 +103,7 @@ struct BankerGame {
     Point tip;
     float seatX, queueButtonX, clockX;
     float totalRise, arrowDrop;  ///< from an area's centre
+    AreaTags areaTags;
     Height redPackets;
     std::string_view rules;  ///< empty for a game without a rules panel
 };

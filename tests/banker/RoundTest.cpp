@@ -2,10 +2,12 @@
 
 #include "BankerTest.h"
 #include "banker/table/BankerChip.h"
+#include "banker/table/BankerMisc.h"
 #include "core/Catalog.h"
 #include "core/Utils.h"
 #include "core/VisibleRect.h"
 #include "lobby/Lobby.h"
+#include "ui/widgets/KXButton.h"
 
 namespace cardhall {
 namespace {
@@ -207,6 +209,68 @@ TEST_F(BankerTest, ABetReplyThrowsTheOwnChipAndLaysOnlyTheOthers) {
     receive(R"({"cmd": 4004, "state": 1, "my_counts": [50, 0, 5], "total_counts": [52, 9, 3]})");
     EXPECT_EQ(find<BankerChip>()->children().size(), 4U) << "two thrown, and 2 x 20,000 laid";
     EXPECT_THAT(texts(), testing::IsSupersetOf({"104", "18", "6", "100万", "10万"}));
+}
+
+/// A nested node, as `tree` lists it.
+const Node* partTagged(const Node& table, int tag) {
+    for (const Node* child : table.children()) {
+        if (child->tag() == tag) return child;
+        if (const Node* inside = partTagged(*child, tag)) return inside;
+    }
+    return nullptr;
+}
+
+TEST_P(EachGameTest, TheTablesPartsCarryTheirTags) {
+    enterGame();
+    const Node& table = *find<BankerMisc>();
+    const auto expectTagged = [&](int tag) { EXPECT_NE(partTagged(table, tag), nullptr) << tag; };
+    for (int area = 0; area < game.areaCount(); ++area) {
+        EXPECT_NE(dynamic_cast<const KXButton*>(partTagged(table, 201 + area)), nullptr);
+        for (const int tag : {3000 + area, 300 + 2 * area, 301 + 2 * area, 65 + area, 95 + area,
+                              game.areaTags.arrow + area, game.areaTags.hint + area})
+            expectTagged(tag);
+        if (game.showsRatios) expectTagged(game.areaTags.ratio + area);
+        if (game.hasDice()) expectTagged(1201 + area);
+    }
+    for (int cell = 600; cell < 640; cell += 13) expectTagged(cell);
+    if (!game.hasDice()) return;
+    for (int part = 2201; part <= 2204; ++part) expectTagged(part);
+}
+
+TEST_P(EachGameTest, AnUnknownHistoryValueLeavesItsCellAsItWas) {
+    struct Case {
+        int before, after;
+        std::string_view shown;  ///< a picture or a text; empty for a hidden cell
+    };
+    const std::vector<Case> cases = game.hasDice()
+                                        ? std::vector<Case>{{2, 9, "鸡"}, {3, -2, "铜"}, {2, 0, ""},
+                                                            {2, -1, ""},  {2, 6, "蟹"},  {0, 7, ""}}
+                                        : std::vector<Case>{{1, 9, "wanren-win-flag.png"},
+                                                            {-1, 2, "wanren-hostroy.png"},
+                                                            {1, 0, ""},
+                                                            {1, -1, "wanren-hostroy.png"},
+                                                            {0, 9, ""}};
+    const auto showHistory = [this, &cases](int Case::*value) {
+        Json::Value row;
+        for (const Case& c : cases) row.append(c.*value);
+        Json::Value state = parseJson(R"({"cmd": 4006, "flag": 1, "state": 1, "after": 20})").value();
+        state["last_wins"][1] = row;
+        push(service(), state);
+        wait(0.3f);
+    };
+    enterGame();
+    showHistory(&Case::before);
+    showHistory(&Case::after);
+    for (int column = 0; column < std::ssize(cases); ++column) {
+        const Node* found = find<BankerMisc>()->child(610 + column);
+        ASSERT_NE(found, nullptr) << column;
+        const Node& cell = *found;
+        const std::string_view shown = cases[column].shown;
+        EXPECT_EQ(cell.isVisible(), !shown.empty()) << column;
+        if (shown.empty()) continue;
+        const auto* label = dynamic_cast<const Label*>(&cell);
+        EXPECT_EQ(label ? label->text() : dynamic_cast<const Sprite&>(cell).picture(), shown) << column;
+    }
 }
 
 struct WanrenTest : BankerTest {

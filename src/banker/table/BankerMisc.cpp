@@ -13,11 +13,13 @@ namespace {
 
 using VisibleRect::relative;
 
-enum Tag { kClock = 14, kSeconds = 15, kHistory = 600, kBowl = 2200 };
+enum Tag { kClock = 14, kSeconds = 15, kHistory = 600 };
 
 constexpr int kGoldPerDiamond = 10'000;
 constexpr int kCallEverySeconds = 5;
 constexpr int kDice = 3;
+/// Built for every game, though only the ten-thousand-player room fills the fourth.
+constexpr int kHistoryRows = 4;
 constexpr std::string_view kSymbolNames[] = {"葫", "鸡", "铜", "虾", "鱼", "蟹"};
 
 }  // namespace
@@ -29,13 +31,13 @@ BankerMisc::BankerMisc(const BankerGame& game)
                          "common-clock.png")),
       seconds_(add<CharMapLabel>({.at = clock_.position(), .anchor = kCenter, .tag = kSeconds, .scale = 0.6f},
                                  "", commonPicture("number01.png"), Size(30, 40), '0')),
-      history_(add<Node>({.at = inFooter(46.5, 5) + Point(812, 0), .tag = kHistory})),
-      bowl_(add<DiceBowl>({.at = relative(1130, 570), .tag = kBowl})) {
+      bowl_(add<DiceBowl>({.at = relative(1130, 570)})) {
     add<Sprite>({.at = relative(game.tip.x, game.tip.y), .z = -1}, game.tipPicture);
     for (int area = 0; area < game.areaCount(); ++area) {
-        areas_.push_back(&add<BetArea>({.at = game.areaCenter(area), .tag = kFirstArea + area}, game,
+        areas_.push_back(&add<BetArea>({.at = game.areaCenter(area)}, game, area,
                                        Callback<>(this, [this, area] { placeBet(area); })));
     }
+    addHistory();
     hideTimer();
 }
 
@@ -111,24 +113,48 @@ void BankerMisc::updateTimer() {
         Sound::playGameEffect(Effect::SayPlaceBets, 2);
 }
 
-void BankerMisc::updateLastWins() {
-    history_.removeAllChildren();
-    const int rows = game_.hasDice() ? kDice : game_.areaCount();
-    for (int row = 0; row < rows; ++row) {
+int BankerMisc::historyRows() const {
+    return game_.hasDice() ? kDice : game_.areaCount();
+}
+
+void BankerMisc::addHistory() {
+    const Point origin = inFooter(46.5, 5) + Point(812, 0);
+    for (int row = 0; row < kHistoryRows; ++row) {
+        // The first row is the top one of those the game fills.
+        const float y = origin.y + 20 + 40 * (historyRows() - 1 - row);
         for (int column = 0; column < BankerRoomState::kHistoryLength; ++column) {
-            addHistoryCell(room_.last_wins[row][column], rows - 1 - row, column);
+            const auto cell = [&](float x) {
+                return Place{.at = {origin.x + x, y}, .tag = kHistory + 10 * row + column, .visible = false};
+            };
+            if (game_.hasDice()) {
+                add<Label>(cell(30 + 39 * column), "", 18);
+            } else {
+                add<Sprite>(cell(98 + 32 * column), "wanren-win-flag.png");
+            }
         }
     }
 }
 
-void BankerMisc::addHistoryCell(int value, int rowsBelow, int column) {
-    const int y = 20 + 40 * rowsBelow;
+void BankerMisc::updateLastWins() {
+    for (int row = 0; row < historyRows(); ++row) {
+        for (int column = 0; column < BankerRoomState::kHistoryLength; ++column) {
+            showHistoryCell(*child(kHistory + 10 * row + column), room_.last_wins[row][column]);
+        }
+    }
+}
+
+void BankerMisc::showHistoryCell(Node& cell, int value) {
+    // A value that means nothing here leaves the cell as the last round left it.
     if (game_.hasDice()) {
+        if (value == 0 || value == -1) cell.setVisible(false);
         if (value < 1 || value > std::ssize(kSymbolNames)) return;
-        history_.add<Label>({.at = {30 + 39 * column, y}}, std::string(kSymbolNames[value - 1]), 18);
-    } else if (value == 1 || value == -1) {
-        history_.add<Sprite>({.at = {98 + 32 * column, y}},
-                             value == 1 ? "wanren-win-flag.png" : "wanren-hostroy.png");
+        static_cast<Label&>(cell).setText(std::string(kSymbolNames[value - 1]));
+        cell.setVisible(true);
+    } else {
+        if (value == 0) cell.setVisible(false);
+        if (value != 1 && value != -1) return;
+        static_cast<Sprite&>(cell).setPicture(value == 1 ? "wanren-win-flag.png" : "wanren-hostroy.png");
+        cell.setVisible(true);
     }
 }
 

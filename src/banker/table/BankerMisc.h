@@ -12,9 +12,6 @@ class DiceBowl;
 /// It sends the player's bets, but shows a stake only once the server has accepted it.
 class BankerMisc : public Layer {
 public:
-    /// The tag of area 0; the others follow.
-    static constexpr int kFirstArea = 201;
-
     explicit BankerMisc(const BankerGame& game);
 
     const std::vector<BetArea*>& areas() const { return areas_; }
@@ -42,14 +39,15 @@ private:
     void placeBet(int area);
     void offerGold();
     void updateTimer();
-    void addHistoryCell(int value, int rowsBelow, int column);
+    int historyRows() const;
+    void addHistory();
+    void showHistoryCell(Node& cell, int value);
 
     const BankerGame& game_;
     const BankerRoomState& room_;
     std::vector<BetArea*> areas_;
     Sprite& clock_;
     CharMapLabel& seconds_;
-    Node& history_;
     DiceBowl& bowl_;
     Weak<AlertDialog> offer_;
 };

@@ -11,6 +11,14 @@ namespace {
 
 constexpr float kRatioScale = 1.4f;
 
+/// Of area 0; every game's areas follow on. The arrows, hints, badges and highlights are the game's.
+enum Tag { kStake = 65, kFlag = 95, kButton = 201, kTotal = 300, kUnit = 301, kPlate = 3000 };
+
+/// A part that a game does not have keeps no tag.
+int tagOf(int first, int area) {
+    return first < 0 ? -1 : first + area;
+}
+
 Look betLook(const BankerGame& game) {
     Look look = Look::withDisabled(game.betLook);
     if (game.hasDice()) look.disabled = look.normal;
@@ -40,21 +48,27 @@ void flip(Node& node) {
 
 }  // namespace
 
-BetArea::BetArea(const BankerGame& game, Callback<> pressed)
+BetArea::BetArea(const BankerGame& game, int area, Callback<> pressed)
     : game_(game),
       arrowHome_(0, -game.arrowDrop),
-      button_(addButton(*this, {}, betLook(game), {this, std::move(pressed)})),
-      highlight_(add<Sprite>({.visible = false})),
-      totalPlate_(add<Sprite>({.at = {0, game.totalRise}}, "wanren-chip-bg.png")),
-      total_(add<CharMapLabel>({.at = totalPlate_.position() - Point(20, 0), .visible = false}, "",
-                               commonPicture("number03.png"), Size(24, 40), '0')),
-      totalUnit_(add<Sprite>({.visible = false}, "common-w00.png")),
-      ownStake_(
-          add<HintNum>({.at = lowerRight(game, {20, 0})}, Size(54, 32), "MyRes/Wanren/bet_hint01_1.png", 18)),
-      arrow_(add<Sprite>({.at = arrowHome_, .visible = false}, "wanren-arrow.png")),
-      hint_(add<Label>({.at = {0, lowerLeft(game, {0, 30}).y}, .visible = false}, "点击框内下注", 18)),
-      flag_(add<Sprite>({.at = lowerLeft(game, {47, 40}), .visible = false})),
-      ratio_(add<Sprite>({.at = flag_.position() + Point(80, -13), .visible = false})) {
+      button_(addButton(*this, {.tag = kButton + area}, betLook(game), {this, std::move(pressed)})),
+      highlight_(add<Sprite>({.tag = tagOf(game.areaTags.highlight, area), .visible = false})),
+      totalPlate_(add<Sprite>({.at = {0, game.totalRise}, .tag = kPlate + area}, "wanren-chip-bg.png")),
+      total_(add<CharMapLabel>(
+          {.at = totalPlate_.position() - Point(20, 0), .tag = kTotal + 2 * area, .visible = false}, "",
+          commonPicture("number03.png"), Size(24, 40), '0')),
+      totalUnit_(add<Sprite>({.tag = kUnit + 2 * area, .visible = false}, "common-w00.png")),
+      ownStake_(add<HintNum>({.at = lowerRight(game, {20, 0}), .tag = kStake + area}, Size(54, 32),
+                             "MyRes/Wanren/bet_hint01_1.png", 18)),
+      arrow_(add<Sprite>({.at = arrowHome_, .tag = game.areaTags.arrow + area, .visible = false},
+                         "wanren-arrow.png")),
+      hint_(add<Label>(
+          {.at = {0, lowerLeft(game, {0, 30}).y}, .tag = game.areaTags.hint + area, .visible = false},
+          "点击框内下注", 18)),
+      flag_(add<Sprite>({.at = lowerLeft(game, {47, 40}), .tag = kFlag + area, .visible = false})),
+      ratio_(add<Sprite>({.at = flag_.position() + Point(80, -13),
+                          .tag = tagOf(game.areaTags.ratio, area),
+                          .visible = false})) {
     if (game.hasDice())
         highlight_.run(act::forever(Utils::makeAnimateCache("yuxiaxie-bet%02d.png", {1, 2, 2, 1}, 0.4f)));
 }

@@ -12,7 +12,8 @@ class KXButton;
 /// Its position is the area's centre.
 class BetArea : public Node {
 public:
-    BetArea(const BankerGame& game, Callback<> pressed);
+    /// Its parts carry the table's tags for the area.
+    BetArea(const BankerGame& game, int area, Callback<> pressed);
 
     void setBetEnable(bool on);
 

@@ -11,11 +11,14 @@ constexpr float kShakeSeconds = 2;
 /// Which die lies on the left, on the right and at the bottom.
 constexpr std::array<int, 3> kArrangements[] = {{0, 2, 1}, {2, 0, 1}, {1, 2, 0}};
 
+/// The dice follow, left, right and bottom.
+enum Tag { kShaking = 2200, kBowl = 2201, kFirstDie = 2202 };
+
 }  // namespace
 
 void DiceBowl::startAni(const Dice& dice) {
     hideWin();
-    add<Sprite>({}, "yuxiaxie-ani01.png")
+    add<Sprite>({.tag = kShaking}, "yuxiaxie-ani01.png")
         .run(act::forever(
             Utils::makeAnimateCache("yuxiaxie-ani%02d.png", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0.05f)));
     run(act::delay(kShakeSeconds), act::call([this, dice] { showWin(dice); }));
@@ -35,10 +38,11 @@ void DiceBowl::showLastWin(const Dice& dice) {
 
 void DiceBowl::show(const Dice& dice, const std::array<Point, 3>& spots) {
     hideWin();
-    add<Sprite>({}, "yuxiaxie-bow.png");
+    add<Sprite>({.tag = kBowl}, "yuxiaxie-bow.png");
     for (std::size_t i = 0; i < dice.size(); ++i) {
         const int face = dice[i] >= 1 && dice[i] <= 6 ? dice[i] : Utils::random(1, 6);
-        add<Sprite>({.at = spots[i]}, fmt::format("yuxiaxie-dice{:02}.png", face));
+        add<Sprite>({.at = spots[i], .tag = kFirstDie + static_cast<int>(i)},
+                    fmt::format("yuxiaxie-dice{:02}.png", face));
     }
 }
 
