@@ -125,7 +125,7 @@ void BankerLayer::addTable() {
     lay("wanren-my-bg.png", ownCorner(), kBottomLeft);
     lay("wanren-ratio-bg.png", inFooter(31, 5) + Point(356, 0), kBottomLeft);
     lay(game_.historyPicture, inFooter(46.5, 5) + Point(822, 0), kBottomLeft);
-    lay("wanren-xin.png", inFooter(46.5, 110) + Point(822, 0), kBottomLeft);
+    lay("wanren-xin.png", inFooter(46.5, 5) + Point(822, 105), kBottomLeft);  // on the history, in any window
     for (int area = 0; area < game_.areaCount(); ++area)
         lay(game_.areas[area].label, game_.areaCenter(area), kCenter);
 }
