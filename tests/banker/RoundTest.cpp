@@ -122,7 +122,7 @@ TEST_P(WindowShapeTest, TheOwnChipsLeaveTheOwnCornerAndAWinComesBackToTheOwnAvat
     waitUntil(
         [&] {
             if (const auto now = chips(); !now.empty()) arriving = now;
-            return arriving.size() > 0 && chips().empty();
+            return !arriving.empty() && chips().empty();
         },
         8);
     ASSERT_FALSE(arriving.empty());
