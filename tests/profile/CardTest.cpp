@@ -11,6 +11,14 @@ using testing::ElementsAre;
 
 class CardTest : public ProfileFixture {
 protected:
+    /// The mail panel's own display of the car attached: "无" for none.
+    bool attachedCarShown(int car) {
+        const Node& panel = *find<PlayerEmail>()->child(Popup::kPanelTag);
+        for (int shown = 0; shown <= 9; ++shown) {
+            if (panel.child(60 + shown)->isVisible() != (shown == car)) return false;
+        }
+        return true;
+    }
     void giveGift(std::string_view picture) {
         act("common-givegift01.png");
         tap(*sprites(picture).back());
@@ -149,6 +157,24 @@ TEST_F(CardTest, NothingIsSentToOneself) {
                 ElementsAre("不可以对自己赠送座驾。", "不可以对自己添加好友", "不可以对自己送礼物"));
 }
 
+TEST_F(CardTest, TheMailPanelShowsTheAttachedCarWhetherOrNotAttachmentsMayGo) {
+    giveCars({1, 0, 0}, 0);
+    for (const int open : {0, 1}) {
+        configure("msggift_isopen", open);
+        PlayerEmail::startPlayerEmail(kBot);
+        slide();
+        const Node& panel = *find<PlayerEmail>()->child(Popup::kPanelTag);
+        EXPECT_EQ(panel.child(22) != nullptr, open == 1);
+        EXPECT_EQ(panel.child(46) != nullptr, open == 1);
+        EXPECT_TRUE(attachedCarShown(0));
+        act("lobby-email-right02.png");
+        EXPECT_TRUE(attachedCarShown(1));
+        EXPECT_TRUE(panel.child(250 + 1)->isVisible());
+        EXPECT_FALSE(panel.child(250)->isVisible());
+    }
+    shot("mail-with-attachments.png");
+}
+
 TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
     give(Item::Gold, 35'000);
     giveCars({0, 0, 1}, 0);
@@ -166,8 +192,15 @@ TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
     act("lobby-email-add01.png", 4);
     act("lobby-email-left02.png");
     shot("mail-editor.png");
+    const Node& editor = *find<PlayerEmail>()->child(200);
+    constexpr std::array kCounts{"3万", "0", "0", "0", "1", "0"};  // gold, swap, kick, x4, x8, no-compare
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(editor.child<Sprite>(221 + i)) << i;
+        EXPECT_EQ(editor.child<Label>(231 + i)->text(), kCounts[i]) << i;
+    }
     act("common-ok02.png");
     shot("mail.png");
+    EXPECT_TRUE(attachedCarShown(3));
     act("common-sendmail01.png");
     EXPECT_EQ(lastToast(), "每天发送邮件不能超过4万(备注:八倍卡算2w，其他卡算1w)");
 

@@ -18,14 +18,18 @@ public:
 
 private:
     struct Field;
+    /// "无", or the picture of the car attached.
+    struct CarDisplay;
 
     TextField& addField(const Field& field);
     void addAttachmentRow();
-    void addCarChooser(Node& parent, Point center);
+    void addCarDisplay(Node& parent, const CarDisplay& display);
+    void addCarChooser(Node& parent, const CarDisplay& display);
     void addCount(Node& parent, const Place& place, Attachments::Kind kind);
 
     void openEditor();
-    void addCounter(Node& editor, Point center, Attachments::Kind kind, int firstButtonTag);
+    /// The index-th of the editor's counters, from the top left.
+    void addCounter(Node& editor, Point center, int index, Attachments::Kind kind);
     void closeEditor();
     void send();
 

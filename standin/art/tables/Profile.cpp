@@ -91,10 +91,10 @@ const Table kUser{
         {"sendcar-tip.png", kTitle, title(), "赠送座驾"},
 
         {"sendmail-tip.png", kTitle, title(), "发送邮件"},
-        {"lobby-email-frame01.png", {260, 40}, inputBox()},
-        {"lobby-email-frame02.png", {660, 90}, inputBox()},
+        {"lobby-email-frame01.png", {226, 36}, inputBox()},
+        {"lobby-email-frame02.png", {296, 62}, inputBox()},
         {"lobby-email-num.png", {100, 36}, well()},
-        {"lobby-email-add-prop", {96, 44}, button(), "附件"},
+        {"lobby-email-add-prop", {80, 32}, button(), "附件"},
         {"lobby-email-add", kStepper, button(kGreen), "", "plus"},
         {"lobby-email-sub", kStepper, button(kRed), "", "minus"},
         {"lobby-email-left", kStepper, button(), "", "left"},
