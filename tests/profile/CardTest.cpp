@@ -63,6 +63,12 @@ TEST_F(CardTest, GoldGoesToThePlayerShownWhateverAnswerComesLater) {
 
     fill(0, "10");
     shot("card-transfer.png");
+    for (const auto& [text, tag] : {std::pair("支援金额：", 200), std::pair("万（以万为单位）", 210)}) {
+        const auto labels = findAll<Label>();
+        const auto label = std::ranges::find(labels, text, &Label::text);
+        ASSERT_NE(label, labels.end()) << text;
+        EXPECT_EQ((*label)->tag(), tag) << text;
+    }
     confirm();
     confirm();
     EXPECT_EQ(lastToast(), "支援成功");

@@ -1,9 +1,12 @@
 #include "core/MiscValue.h"
 #include "engine/base/Files.h"
+#include "engine/widgets/TableView.h"
 #include "login/Register.h"
 #include "profile/ProfileFixture.h"
 #include "profile/own/ModifyInfoDialog.h"
 #include "profile/own/User.h"
+#include "profile/own/UserCarport.h"
+#include "profile/own/UserInfo.h"
 
 namespace support {
 namespace {
@@ -101,6 +104,21 @@ TEST_F(OwnProfileTest, OnlyAnOwnedCarCanBeChosen) {
     shot("profile-with-car.png");
     EXPECT_TRUE(showsPicture("common-car-tsl.png"));
     EXPECT_FALSE(showsText("11路车"));
+}
+
+TEST_F(OwnProfileTest, TheCarInUseShowsByNameOrByPicture) {
+    giveCars({0, 0, 1}, 0);
+    openFromLobby(Lobby::Tag::Profile);
+    const UserInfo& info = *find<UserInfo>();
+    ASSERT_TRUE(info.child<Label>(201));
+    EXPECT_EQ(info.child<Label>(201)->text(), "11路车");
+    EXPECT_FALSE(info.child(202));
+    model().cur_motoring = 3;
+    wait(1.1f);
+    EXPECT_FALSE(info.child(201));
+    EXPECT_TRUE(info.child<Sprite>(202));
+    act("user-carport01.png");
+    EXPECT_TRUE(find<UserCarport>()->child<TableView>(200));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace cardhall {
 namespace {
 
-enum Tag { kGold = 54, kId = 102, kFind = 103, kAmount = 201, kOk = 203 };
+enum Tag { kGold = 54, kId = 102, kFind = 103, kAmountCaption = 200, kAmount, kOk = 203, kUnitCaption = 210 };
 
 constexpr std::size_t kLongestNumber = 10;
 
@@ -38,9 +38,9 @@ void PlayerUserTransfer::showOne() {
 void PlayerUserTransfer::showTwo(const TransferReceiver& receiver) {
     form_.removeAllChildren();
     GoldTransfer::addReceiver(form_, {101, 340}, receiver);
-    addLine(form_, {59, 240}, "支援金额：", 30);
+    addLine(form_, {59, 240}, "支援金额：", 30).setTag(kAmountCaption);
     EditBox& amount = addInput(form_, {209, 240}, kAmount, 300, kLongestNumber, "请输入支援金额");
-    addLine(form_, {519, 240}, "万（以万为单位）", 30);
+    addLine(form_, {519, 240}, "万（以万为单位）", 30).setTag(kUnitCaption);
     const auto offer = [this, receiver, &amount] {
         GoldTransfer::offer(*this, receiver, amount.text(), "VIP必须达到VIP3以上才能支援。");
     };

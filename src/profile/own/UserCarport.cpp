@@ -9,6 +9,7 @@
 namespace cardhall {
 namespace {
 
+constexpr int kTable = 200;
 constexpr int kCarTags = 40;  ///< plus the model
 constexpr int kRows = 3;
 constexpr int kNotOwned = 301;
@@ -18,6 +19,7 @@ constexpr int kNotOwned = 301;
 UserCarport::UserCarport() : Layer(TabbedScreen::kPageSize) {
     addCardGrid(*this, std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}, kRows, kListPriority,
                 [this](Node& row, Point center, int, int car) { addCar(row, center, car); });
+    child(kCardGridTag)->setTag(kTable);
     loadCarList(*this, [this] { reload(); });
 }
 
@@ -32,7 +34,7 @@ void UserCarport::addCar(Node& row, Point center, int car) {
 }
 
 void UserCarport::reload() {
-    child<TableView>(kCardGridTag)->reload();
+    child<TableView>(kTable)->reload();
 }
 
 void UserCarport::kxCallback(int tag) {

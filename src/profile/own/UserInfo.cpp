@@ -23,7 +23,8 @@ enum Tag {
     kCompleteAccount,
     kAvatar = 110,
     kAvatarBox,
-    kCar = 202,
+    kCarName = 201,
+    kCarPicture,
 };
 
 constexpr float kFontSize = 28;
@@ -86,8 +87,10 @@ void UserInfo::updateModify() {
 }
 
 void UserInfo::updateCar() {
-    removeChild(kCar);
-    addCurrentCar(*this, {.at = {847, 120}, .tag = kCar}, model().cur_motoring, 26);
+    removeChild(kCarName);
+    removeChild(kCarPicture);
+    const int car = model().cur_motoring;
+    addCurrentCar(*this, {.at = {847, 120}, .tag = car == 0 ? kCarName : kCarPicture}, car, 26);
 }
 
 }  // namespace cardhall
