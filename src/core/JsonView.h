@@ -91,7 +91,8 @@ std::optional<Json::Value> parseJson(std::string_view text);
 
 /// Without spaces, in UTF-8, ending with a line feed: the parameters of the HTTP API.
 std::string toCompactJson(const Json::Value& value);
-/// A member on each line, indented by three spaces, ending with a line feed: packets and chat files.
+/// A member on each line, indented by three spaces, ending with a line feed: packets and chat files. The
+/// layout is fixed to the byte (see StyledWriter), since servers compare packets byte for byte.
 std::string toStyledJson(const Json::Value& value);
 
 }  // namespace cardhall

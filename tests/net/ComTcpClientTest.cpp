@@ -71,6 +71,47 @@ TEST_F(ComTcpClientTest, APacketReadsItsOwnBodyBackAndRefusesOthers) {
     EXPECT_EQ(JPacket().set("cmd", "1").sefe_check(), -2);
 }
 
+TEST_F(ComTcpClientTest, NestedValuesHaveTheLayoutThatServersReadByteForByte) {
+    const std::string a20(20, 'a'), b20(20, 'b'), c20(20, 'c'), a19(19, 'a'), b19(19, 'b'), c19(19, 'c');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"cmd": 1, "info": {"b": "x", "a": 1}})",
+         "{\n   \"cmd\" : 1,\n   \"info\" : {\n      \"a\" : 1,\n      \"b\" : \"x\"\n   }\n}\n"},
+        {R"({"cmd": 1004, "fuids": [3, 5]})", "{\n   \"cmd\" : 1004,\n   \"fuids\" : [ 3, 5 ]\n}\n"},
+        {R"({"cmd": 1, "b": [], "a": {}})", "{\n   \"a\" : {},\n   \"b\" : [],\n   \"cmd\" : 1\n}\n"},
+        {R"({"cmd": 1, "list": [{"id": 1}, {}]})",
+         "{\n   \"cmd\" : 1,\n   \"list\" : [\n      {\n         \"id\" : 1\n      },\n      {}\n   ]\n}\n"},
+        {R"({"cmd": 1, "m": [[1, 2], [3], []]})",
+         "{\n   \"cmd\" : 1,\n   \"m\" : [\n      [ 1, 2 ],\n      [ 3 ],\n      []\n   ]\n}\n"},
+        {R"({"a": {"b": {"c": [null, true, -2]}}, "cmd": 1})",
+         "{\n   \"a\" : {\n      \"b\" : {\n         \"c\" : [ null, true, -2 ]\n      }\n   },\n   \"cmd\" "
+         ": 1\n}\n"},
+        // One line up to 73 characters, "[ " and " ]" included; from 74 one element on each line.
+        {fmt::format(R"({{"s": ["{}", "{}", "{}"]}})", a19, b19, c19),
+         fmt::format("{{\n   \"s\" : [ \"{}\", \"{}\", \"{}\" ]\n}}\n", a19, b19, c19)},
+        {fmt::format(R"({{"s": ["{}", "{}", "{}"]}})", a20, b20, c20),
+         fmt::format("{{\n   \"s\" : [\n      \"{}\",\n      \"{}\",\n      \"{}\"\n   ]\n}}\n", a20, b20,
+                     c20)},
+        {R"({"n": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})",
+         "{\n   \"n\" : [\n" +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 25; ++i) lines += i < 24 ? "      0,\n" : "      0\n";
+                 return lines;
+             }() +
+             "   ]\n}\n"},
+        {R"({"t": "牌\"\\/\n\t\u0001\u001f"})", "{\n   \"t\" : \"牌\\\"\\\\/\\n\\t\\u0001\\u001F\"\n}\n"},
+        {"{}", "{}\n"},
+    };
+    for (const auto& [source, styled] : cases) {
+        JPacket packet;
+        packet.tojson() = json(source);
+        std::string body = packet.end(JPacket::kBodyOnly).tostring();
+        xorfunc(body);
+        EXPECT_EQ(body, styled) << source;
+        EXPECT_EQ(parseJson(body), packet.tojson()) << source;
+    }
+}
+
 TEST_F(ComTcpClientTest, FramesComeOutWholeHoweverTheyAreSplitAndJoined) {
     PeerLine line = open();
     const std::string stream = "\3\0\0\0a\0c\1\0\0\0d"s;
