@@ -135,7 +135,7 @@ private:
     bool isMultiLine(const Json::Value& value) {
         const Json::ArrayIndex size = value.size();
         elements_.clear();
-        if (size * 3 >= kRightMargin) return true;
+        if (std::size_t{size} * 3 >= kRightMargin) return true;
         for (const Json::Value& element : value) {
             if ((element.isArray() || element.isObject()) && !element.empty()) return true;
         }

@@ -149,7 +149,7 @@ void PlayerEmail::addAttachmentRow() {
 }
 
 void PlayerEmail::addCarDisplay(Node& parent, const CarDisplay& display) {
-    Label& none = parent.add<Label>({.at = display.center, .tag = display.firstTag}, "无", display.fontSize);
+    auto& none = parent.add<Label>({.at = display.center, .tag = display.firstTag}, "无", display.fontSize);
     std::array<Sprite*, kCarCount> cars{};
     for (int car = 1; car <= kCarCount; ++car) {
         cars[car - 1] = &parent.add<Sprite>(
@@ -171,7 +171,7 @@ void PlayerEmail::addCarChooser(Node& parent, const CarDisplay& display) {
 }
 
 void PlayerEmail::addCount(Node& parent, const Place& place, Attachments::Kind kind) {
-    Label& label = parent.add<Label>(place, "", 18);
+    auto& label = parent.add<Label>(place, "", 18);
     follow(label, [this, &label, kind] {
         label.setText(fmt::format("{}{}", attachments_.counts[kind], kind == kGold ? "万" : ""));
     });
@@ -181,7 +181,7 @@ void PlayerEmail::openEditor() {
     panel().setVisible(false);
     // The frame is a full page, which may be larger than the window; what lies on it is placed in the
     // window's terms, around the window's centre.
-    Sprite& editor = add<Sprite>({.at = center(), .tag = kEditor}, commonPicture("common-bg.png"));
+    auto& editor = add<Sprite>({.at = center(), .tag = kEditor}, commonPicture("common-bg.png"));
     const Point origin = editor.center() - center();
     const float middle = width() / 2;
     for (int i = 0; i < Attachments::kKindCount; ++i) {
