@@ -177,8 +177,8 @@ TEST_F(CardTest, TheMailPanelShowsTheAttachedCarWhetherOrNotAttachmentsMayGo) {
         EXPECT_TRUE(attachedCarShown(1));
         EXPECT_TRUE(panel.child(250 + 1)->isVisible());
         EXPECT_FALSE(panel.child(250)->isVisible());
+        shot(open == 1 ? "mail-with-attachments.png" : "mail-without-attachments.png");
     }
-    shot("mail-with-attachments.png");
 }
 
 TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
