@@ -83,6 +83,7 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsAndAnOfflineMessageArrivesOnce) {
     openChat();
     EXPECT_THAT(historyWith(second), SizeIs(2));
     act("buzz-friend-delete-btn01.png");
+    EXPECT_TRUE(showsText("xx") && showsText(fmt::format("你是否删除ID号为{}的聊天记录", second)));
     confirm();
     EXPECT_THAT(historyWith(second), IsEmpty());
     EXPECT_FALSE(showsText("你好，朋友"));

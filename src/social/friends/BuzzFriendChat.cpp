@@ -105,10 +105,11 @@ void BuzzFriendChat::sendCallback() {
 void BuzzFriendChat::askToClear() {
     const int peer = model().m_iSelectFriendUid;
     if (peer == 0) return host().showToast("没有聊天记录", Host::kLongToast);
-    AlertDialog::startAlertDialog(fmt::format("你是否删除ID号为{}的聊天记录", peer),
-                                  {this, [peer](int answer) {
-                                       if (answer == 1) FriendTimer::getInstance().askToClear(peer);
-                                   }});
+    const Selector alertCallBack(this, [peer](int answer) {
+        if (answer == 1) FriendTimer::getInstance().askToClear(peer);
+    });
+    AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, alertCallBack)
+        .setTitleContent("xx", fmt::format("你是否删除ID号为{}的聊天记录", peer));
 }
 
 }  // namespace cardhall
