@@ -10,6 +10,18 @@ protected:
     void mail(const standin::MailWanted& letter) {
         server().run([&](standin::Context& context) { context.events.publish(letter); });
     }
+    /// The titles of the letters shown as claimed.
+    std::string claimed() {
+        std::string titles;
+        for (const Label* mark : findAll<Label>()) {
+            if (mark->text() != "已领取") continue;
+            for (const Node* sibling : mark->parent()->children()) {
+                const auto* title = dynamic_cast<const Label*>(sibling);
+                if (title && (title->text() == "甲" || title->text() == "乙")) titles += title->text();
+            }
+        }
+        return titles;
+    }
 };
 
 TEST_F(MailTest, TheFirstPaymentsGiftIsClaimedOnce) {
@@ -32,15 +44,30 @@ TEST_F(MailTest, TheFirstPaymentsGiftIsClaimedOnce) {
     EXPECT_TRUE(showsText("已领取"));
 }
 
-TEST_F(MailTest, TheRowThatWasClaimedIsMarkedWhateverIndexComesBack) {
-    mail({model().uid, "礼物", "", {{Item::Gold, 5}}});
+TEST_F(MailTest, TheAnswersIndexNamesTheRowThatIsMarked) {
+    mail({model().uid, "甲", "", {{Item::Gold, 5}}});
+    mail({model().uid, "乙", "", {{Item::Gold, 6}}});  // the newer, so the upper row
     act("lobby-email01.png");
     refuse("MessageGetGift", 302);
-    act("broke-get01.png");
+    act("broke-get01.png", 0);
     EXPECT_THAT(lastToast(), testing::HasSubstr("超过每日接收礼品总额"));
-    answer("MessageGetGift", R"({"gift": {"index": 2000000000}})");
-    act("broke-get01.png");
-    EXPECT_TRUE(showsText("已领取"));
+    EXPECT_TRUE(claimed().empty());
+
+    for (const auto& [gift, marked] : {std::pair{R"({"index": 1})", "甲"},
+                                       {R"({"index": 0})", "乙"},
+                                       {R"({"index": 2})", ""},
+                                       {R"({"index": -1})", ""},
+                                       {R"({"index": 4294967296})", ""},
+                                       {R"({"index": "0"})", ""},
+                                       {"{}", ""}}) {
+        answer("MessageGetGift", fmt::format(R"({{"gift": {}}})", gift));
+        act("broke-get01.png", 0);
+        EXPECT_EQ(lastToast(), "领取礼品成功") << gift;
+        EXPECT_EQ(claimed(), marked) << gift;
+        EXPECT_EQ(lastParams("MessageGetGift")["index"], 0) << gift;
+        act("common-back01.png");
+        act("lobby-email01.png");
+    }
 }
 
 TEST_F(MailTest, TheEventPageLeadsBackToTheLobby) {

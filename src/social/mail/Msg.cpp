@@ -101,20 +101,27 @@ private:
         });
     }
 
-    /// The answer repeats the row's index, which is not needed: the row is the one that was asked for.
+    /// The answer names the row that was claimed; an index that names none marks nothing.
     void claim(int mid) {
-        const auto index =
-            static_cast<int>(std::ranges::find(letters_, mid, &Letter::mid) - letters_.begin());
-        request(*this, api().doMessageGetGift(mid, index), [this, index](const Reply& reply) {
+        const auto row = static_cast<int>(std::ranges::find(letters_, mid, &Letter::mid) - letters_.begin());
+        request(*this, api().doMessageGetGift(mid, row), [this](const Reply& reply) {
             if (reply.ret() == kOverDailyLimit) {
                 return GameToast::showGameToast(
                     "领取礼品错误,您接收的礼品超过每日接收礼品总额，请明天来领取。");
             }
             if (!reply.ok()) return GameToast::showGameToast("领取礼品错误");
-            letters_[index].status = Letter::kClaimed;
+            if (const auto index = namedRow(reply.data()["gift"]["index"]))
+                letters_[*index].status = Letter::kClaimed;
             list_.setRecords(letters_);
             GameToast::showGameToast("领取礼品成功");
         });
+    }
+
+    /// Only a number that is the index of a letter; a missing one names none.
+    std::optional<std::size_t> namedRow(JsonView index) const {
+        const std::int64_t row = index.asInt64();
+        if (!index.isNumber() || row < 0 || row >= std::ssize(letters_)) return {};
+        return static_cast<std::size_t>(row);
     }
 
     std::vector<Letter>& letters_;
