@@ -1,6 +1,7 @@
 /// The pieces that several pages of the shop, the prize exchange and the safe box are made of.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "engine/widgets/EditBox.h"
@@ -24,20 +25,30 @@ EditBox& addInput(Node& parent, Point left, NodeTag tag, float width, std::size_
                   std::string placeholder, std::string_view background = "common-input-bg2.png");
 
 /// Fills a page with large cards, three to a row, in at most `rows` rows. `fill` is given the centre of a
-/// card and the index of its record.
-template <class Record, class Fill>
-void addCardGrid(Node& page, std::vector<Record> records, int rows, int touchPriority, Fill fill) {
+/// card and the index of its record. `records` gives them afresh at each reload of the table.
+template <std::invocable Records, class Fill>
+void addCardGrid(Node& page, Records records, int rows, int touchPriority, Fill fill) {
     constexpr int kColumns = 3;
-    const int count = std::min(static_cast<int>(records.size()), rows * kColumns);
-    TableSource source{[count] { return (count + kColumns - 1) / kColumns; },
+    const auto countOf = [rows](const auto& shown) {
+        return std::min(static_cast<int>(shown.size()), rows * kColumns);
+    };
+    TableSource source{[records, countOf] { return (countOf(records()) + kColumns - 1) / kColumns; },
                        [](int) { return Size(1180, 340); },
-                       [records = std::move(records), count, fill](Node& row, int rowIndex) {
+                       [records, countOf, fill](Node& row, int rowIndex) {
+                           const auto shown = records();
                            const int first = rowIndex * kColumns;
-                           for (int i = first; i < std::min(first + kColumns, count); ++i) {
-                               fill(row, Point(200 + 390 * (i - first), 170), i, records[i]);
+                           for (int i = first; i < std::min(first + kColumns, countOf(shown)); ++i) {
+                               fill(row, Point(200 + 390 * (i - first), 170), i, shown[i]);
                            }
                        }};
     page.add<TableView>({.tag = kCardGridTag}, page.size(), std::move(source), Flow::TopDown, touchPriority);
+}
+
+/// The same over records that never change.
+template <class Record, class Fill>
+void addCardGrid(Node& page, std::vector<Record> records, int rows, int touchPriority, Fill fill) {
+    addCardGrid(
+        page, [records = std::move(records)] { return records; }, rows, touchPriority, std::move(fill));
 }
 
 }  // namespace cardhall

@@ -1,5 +1,7 @@
 #include "shop/store/Shop.h"
 
+#include "shop/store/CarShop.h"
+
 #include "shop/ShopFixture.h"
 
 namespace support {
@@ -127,6 +129,9 @@ TEST_F(ShopTest, TheCarListIsAskedForUntilItArrivesAndACarIsBought) {
     refuse("MotoringList");
     open("shop-car01.png");
     EXPECT_EQ(lastToast(), "信息获取错误");
+    const auto* grid = find<CarShop>()->child<TableView>(kCardGridTag);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->count(), 0);
     server().unscript("MotoringList");
     for (int i = 0; i < 2; ++i) {
         act("shop-vip01.png");
@@ -153,6 +158,20 @@ TEST_F(ShopTest, AShortCarListDrawsWhatExistsAndKeepsEachCarsOwnPrice) {
     EXPECT_EQ(lastParams("MotoringBuy")["mid"], 7);
     act(kCarCard, 1);
     EXPECT_TRUE(find<QuickBuy>());
+}
+
+TEST_F(ShopTest, ACarPurchaseRedrawsTheCardsFromTheListAsItIsNow) {
+    answer("MotoringList", R"({"motorings": [{"id": 1, "name": "甲", "rmb": 5}]})");
+    open("shop-car01.png");
+    answer("MotoringList", R"({"motorings": [{"id": 1, "name": "乙", "rmb": 5}]})");
+    api().doCarShopGet();  // another screen fills the same slot
+    step();
+    EXPECT_TRUE(showsText("甲"));
+    give(Item::Diamonds, 1000);  // the server's own price
+    act(kCarCard, 0);
+    confirm();
+    EXPECT_EQ(lastToast(), "购买座驾成功");
+    EXPECT_TRUE(showsText("乙") && !showsText("甲"));
 }
 
 TEST_F(ShopTest, TheVipPageTellsWhatTheNextLevelCosts) {

@@ -7,11 +7,15 @@
 
 namespace cardhall {
 
+/// The grid reads the cached list at every reload, and is empty until the list has come.
 CarShop::CarShop() {
     constexpr int kRows = 3;
-    loadCarList(*this, [this] {
-        addCardGrid(*this, carList(), kRows, kMenuPriority, std::bind_front(&CarShop::addCard, this));
-    });
+    addCardGrid(*this, carList, kRows, kMenuPriority, std::bind_front(&CarShop::addCard, this));
+    loadCarList(*this, [this] { reload(); });
+}
+
+void CarShop::reload() {
+    child<TableView>(kCardGridTag)->reload();
 }
 
 void CarShop::addCard(Node& row, Point at, int index, const CarOffer& car) {
@@ -30,11 +34,12 @@ void CarShop::shopCallback(const CarOffer& car) {
 }
 
 void CarShop::buy(int id) {
-    request(*this, api().doMotoringBuy(id), [](const Reply& reply) {
+    request(*this, api().doMotoringBuy(id), [this](const Reply& reply) {
         if (!reply.ok()) return GameToast::showGameToast("购买座驾错误");
         GameToast::showGameToast("购买座驾成功");
         model().rmb = reply.data()["rmb"].asInt();
         model().motoring = readCarCounts(reply.data());
+        reload();
     });
 }
 

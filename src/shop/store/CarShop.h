@@ -11,6 +11,7 @@ public:
     CarShop();
 
 private:
+    void reload();
     void addCard(Node& row, Point at, int index, const CarOffer& car);
     void shopCallback(const CarOffer& car);
     void buy(int id);
