@@ -229,6 +229,23 @@ TEST_F(ChestTest, GoldGoesToThePlayerWhoWasLookedUp) {
     EXPECT_EQ(find<EditBox>()->text(), "");
 }
 
+TEST_F(ChestTest, EachPageOfTheTransferTagsItsLines) {
+    open("chest-zhiyuan01.png");
+    describePlayer(kBot);
+    struct Case {
+        bool onPageTwo;
+        const char* shown;
+        int tag;
+    };
+    for (const Case& line : {Case{false, "请输入对方的玩家ID号，核实信息后进行支援", 100},
+                             {false, "玩家ID：", 101},
+                             {true, "支援金额：", 200},
+                             {true, "万（支援单位以万为单位）", 210}}) {
+        if (line.onPageTwo && showsPicture("chest-find01.png")) lookUp(kBot);
+        EXPECT_EQ(tagsOf(line.shown), std::vector{line.tag}) << line.shown;
+    }
+}
+
 TEST_F(ChestTest, ARefusedTransferKeepsTheAmount) {
     open("chest-zhiyuan01.png");
     describePlayer(kBot);

@@ -43,6 +43,28 @@ protected:
         step();
     }
 
+    /// Of the shown buttons with this picture, or else of the labels with exactly this text; the top row
+    /// first.
+    std::vector<int> tagsOf(std::string_view shown) {
+        std::vector<std::pair<const Node*, int>> found;
+        for (Sprite* sprite : sprites(shown)) {
+            const Node* button = sprite;
+            while (button && !dynamic_cast<const KXButton*>(button)) button = button->parent();
+            if (button) found.emplace_back(button, button->tag());
+        }
+        if (found.empty()) {
+            for (const Label* label : findAll<Label>()) {
+                if (label->text() == shown) found.emplace_back(label, label->tag());
+            }
+        }
+        std::ranges::sort(found, {}, [](const auto& each) {
+            return std::pair(-each.first->worldBox().y, each.first->worldBox().x);
+        });
+        std::vector<int> tags;
+        for (const auto& each : found) tags.push_back(each.second);
+        return tags;
+    }
+
     void refuse(const std::string& action, int ret = 400) {
         server().script(action, standin::object({{"ret", ret}}));
     }

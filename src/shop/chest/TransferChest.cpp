@@ -6,7 +6,19 @@
 namespace cardhall {
 namespace {
 
-enum Tag { kGold = 54, kId = 102, kFind = 103, kAmount = 201, kCancel = 202, kOk = 203, kAddFriend = 209 };
+enum Tag {
+    kGold = 54,
+    kAsk = 100,
+    kIdCaption,
+    kId,
+    kFind,
+    kAmountCaption = 200,
+    kAmount,
+    kCancel,
+    kOk,
+    kAddFriend = 209,
+    kUnit,
+};
 
 constexpr std::size_t kLongestNumber = 10;
 
@@ -35,8 +47,8 @@ void TransferChest::beginStep() {
 
 void TransferChest::showOne() {
     beginStep();
-    addLine(form_, {60, 400}, "请输入对方的玩家ID号，核实信息后进行支援", 30);
-    addLine(form_, {60, 320}, "玩家ID：", 30);
+    addLine(form_, {60, 400}, "请输入对方的玩家ID号，核实信息后进行支援", 30).setTag(kAsk);
+    addLine(form_, {60, 320}, "玩家ID：", 30).setTag(kIdCaption);
     EditBox& id = addInput(form_, {200, 320}, kId, 400, kLongestNumber, "请输入玩家ID");
     id.setText(typedId_);
     addButton(form_, {.at = {400, 220}, .tag = kFind}, "chest-find",
@@ -54,9 +66,9 @@ void TransferChest::showTwo(const TransferReceiver& receiver) {
     addButton(form_, {.at = {850, 380}, .tag = kAddFriend}, "chest-addfriend",
               {this, [uid = receiver.uid] { routes().askToBeFriends(uid); }});
 
-    addLine(form_, {60, 280}, "支援金额：", 30);
+    addLine(form_, {60, 280}, "支援金额：", 30).setTag(kAmountCaption);
     EditBox& amount = addInput(form_, {200, 280}, kAmount, 400, kLongestNumber, "请输入支援金额");
-    addLine(form_, {620, 280}, "万（支援单位以万为单位）", 30);
+    addLine(form_, {620, 280}, "万（支援单位以万为单位）", 30).setTag(kUnit);
     const auto offer = [this, receiver, &amount] {
         GoldTransfer::offer(*this, receiver, amount.text(), kVipTooLow, {this, &TransferChest::transferred});
     };
