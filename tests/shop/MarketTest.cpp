@@ -108,6 +108,47 @@ TEST_F(MarketTest, ASortedRowBuysItsOwnLotEvenAfterARefusedRefresh) {
     EXPECT_EQ(lastParams("BourseBuy")["sid"], 3);
 }
 
+TEST_F(MarketTest, RowsButtonsAndCaptionsCarryTheirTags) {
+    answer("BourseList", fmt::format(R"({{"bourselist": [{{"id": 5, "name": "A", "suid": 1}},
+        {{"id": 6, "name": "B", "suid": {}}}, {{"id": 8, "name": "C", "suid": 2}}]}})",
+                                     model().uid));
+    answer("BourseMyList", R"({"bourselist": [{"id": 7, "status": 0}, {"id": 9, "status": 1},
+        {"id": 12, "status": 0}]})");
+    open();
+    struct Case {
+        const char* page;  ///< the tab's picture
+        const char* shown;
+        std::vector<int> tags;
+    };
+    for (const Case& each : {Case{"business-moneyshop01.png", kBuy, {400, 402}},
+                             {"business-moneyshop01.png", "数量", {16}},
+                             {"business-moneyshop01.png", "售价", {19}},
+                             {"business-myshop01.png", "business-callback01.png", {407, 412}},
+                             {"business-myshop01.png", "卖家", {12}}}) {
+        if (showsPicture(each.page)) act(each.page);
+        EXPECT_EQ(tagsOf(each.shown), each.tags) << each.shown;
+    }
+    answer("BourseMyList", R"({"bourselist": []})");
+    act("business-refresh01.png");
+    EXPECT_EQ(tagsOf("我的商品为空"), std::vector{17});
+}
+
+TEST_F(MarketTest, APurchaseThatEmptiesTheMarketKeepsTheCaptions) {
+    answer("BourseList", R"({"bourselist": [{"id": 5, "name": "A", "money": 100, "rmb": 1}]})");
+    open();
+    for (const char* lots : {R"([{"id": 6, "name": "B", "money": 200, "rmb": 2}])", "[]"}) {
+        answer("BourseBuy",
+               fmt::format(R"({{"bourselist": {}, "money": 300, "rmb": 7, "give_money": 100}})", lots));
+        act(kBuy, 0);
+        confirm();
+        EXPECT_EQ(lastToast(), "成功购买100金币");
+        EXPECT_TRUE(showsText("数量") && showsText("比例")) << lots;
+    }
+    EXPECT_TRUE(showsText("金币市场为空"));
+    EXPECT_FALSE(showsPicture("business-refresh01.png") || showsPicture("business-white01.png"));
+    EXPECT_EQ(model().rmb, 7);
+}
+
 TEST_F(MarketTest, ARefusedSaleKeepsTheDialog) {
     open();
     act("business-sell01.png");
@@ -137,26 +178,36 @@ TEST_F(MarketTest, TheMinimumPriceCountsWholeMultiplesAndSurvivesAZero) {
     EXPECT_EQ(minimumPrice(250'000), 10);
 }
 
-TEST_F(MarketTest, EachBackPressClosesOnlyTheTopmost) {
+TEST_F(MarketTest, TheBackKeyClosesTheMarketWhateverIsOpenOverIt) {
     open();
     act(kBuy, 0);
     back();
     slide();
-    EXPECT_FALSE(find<AlertDialog>());
+    EXPECT_FALSE(find<BusinessScene>() || find<AlertDialog>());
+
+    open();
     act("lobby-add01.png", sprites("lobby-add01.png").size() - 1);
     EXPECT_EQ(model().payPos, 40);
+    back();
+    EXPECT_TRUE(!find<BusinessScene>() && find<QuickBuy>());
     back();
     slide();
     EXPECT_FALSE(find<QuickBuy>());
 
+    becomeVip(1);
+    give(Item::Gold, 1'000'000);
+    open();
     act("business-sell01.png");
     act(kQuantity, 0);
+    const std::size_t loads = requestsOf("BourseList");
     back();
-    EXPECT_TRUE(find<BusinessSell>() && !find<BusinessSellNumber>());
-    back();
-    EXPECT_TRUE(find<BusinessScene>() && !find<BusinessSell>());
-    back();
-    EXPECT_FALSE(find<BusinessScene>() || find<AlertDialog>());
+    EXPECT_TRUE(!find<BusinessScene>() && find<BusinessSell>() && find<BusinessSellNumber>());
+    act("business-sell-select01.png", 1);
+    act("business-sell-sell01.png");
+    EXPECT_EQ(lastToast(), "出售500000金币成功，售价40钻石");
+    EXPECT_FALSE(find<BusinessSell>());
+    EXPECT_EQ(requestsOf("BourseList"), loads);
+    EXPECT_TRUE(find<Lobby>());
 }
 
 TEST_F(MarketTest, ItsDialogsGoWithIt) {

@@ -11,11 +11,13 @@ namespace {
 /// The tags of the buttons over the columns.
 enum Heading { kByGold = 11, kBySeller, kByRatio, kByPrice };
 
+constexpr int kFirstCaption = 16, kEmptyNote = 20;
+
 constexpr float kTableYAfterPurchase = -40;
 
 }  // namespace
 
-BusinessMoneyShop::BusinessMoneyShop() : LotPage("金币市场为空") {
+BusinessMoneyShop::BusinessMoneyShop() : LotPage("金币市场为空", {kFirstCaption, kEmptyNote}) {
     const Look plain("business-white01.png");
     const Look sorting("business-white01.png", "business-white02.png", "business-white02.png");
     for (const Heading heading : {kByGold, kBySeller, kByRatio, kByPrice}) {
@@ -32,10 +34,10 @@ void BusinessMoneyShop::toUpdateList() {
     });
 }
 
-void BusinessMoneyShop::takeLots(JsonView data, float tableY) {
+void BusinessMoneyShop::takeLots(JsonView data, float tableY, Captions captions) {
     lots_ = readLots(data);
     select(kByRatio);
-    showLots(lots_, tableY);
+    showLots(lots_, tableY, captions);
 }
 
 void BusinessMoneyShop::sortBy(int heading) {
@@ -52,9 +54,10 @@ void BusinessMoneyShop::select(int heading) {
         header().child<KXButton>(each)->setEnabled(each != heading);
 }
 
-void BusinessMoneyShop::addAction(Node& row, const BourseList& lot) {
+void BusinessMoneyShop::addAction(Node& row, int index, const BourseList& lot) {
     if (model().isMyself(lot.suid)) return;
-    addButton(row, {.at = kActionSpot}, "business-buy", {this, [this, lot] { askToBuy(lot); }});
+    addButton(row, {.at = kActionSpot, .tag = kFirstActionTag + index}, "business-buy",
+              {this, [this, lot] { askToBuy(lot); }});
 }
 
 void BusinessMoneyShop::askToBuy(const BourseList& lot) {
@@ -69,7 +72,8 @@ void BusinessMoneyShop::askToBuy(const BourseList& lot) {
 void BusinessMoneyShop::buy(int id) {
     request(*this, api().doBourseBuy(id), [this](const Reply& reply) {
         if (!reply.ok()) return GameToast::showGameToast("购买错误");
-        takeLots(reply.data(), kTableYAfterPurchase);
+        // The captions stay as they were, even over a market that the purchase has emptied.
+        takeLots(reply.data(), kTableYAfterPurchase, Captions::Keep);
         model().money = reply.data()["money"].asInt();
         model().rmb = reply.data()["rmb"].asInt();
         GameToast::showGameToast(fmt::format("成功购买{}金币", reply.data()["give_money"].asInt()));

@@ -12,9 +12,9 @@ public:
     void toUpdateList() override;
 
 private:
-    void addAction(Node& row, const BourseList& lot) override;
+    void addAction(Node& row, int index, const BourseList& lot) override;
 
-    void takeLots(JsonView data, float tableY);
+    void takeLots(JsonView data, float tableY, Captions captions = Captions::Follow);
     void sortBy(int heading);
     void select(int heading);
     void askToBuy(const BourseList& lot);

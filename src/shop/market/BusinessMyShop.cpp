@@ -1,10 +1,17 @@
 #include "shop/market/BusinessMyShop.h"
 
+#include <utility>
+
 #include "ui/Ui.h"
 
 namespace cardhall {
+namespace {
 
-BusinessMyShop::BusinessMyShop() : LotPage("我的商品为空") {
+constexpr int kFirstCaption = 11, kEmptyNote = 17;
+
+}  // namespace
+
+BusinessMyShop::BusinessMyShop() : LotPage("我的商品为空", {kFirstCaption, kEmptyNote}) {
     BusinessMyShop::toUpdateList();
 }
 
@@ -15,9 +22,12 @@ void BusinessMyShop::toUpdateList() {
     });
 }
 
-void BusinessMyShop::addAction(Node& row, const BourseList& lot) {
+void BusinessMyShop::addAction(Node& row, int, const BourseList& lot) {
     if (lot.status == BourseList::kOnSale) {
-        addButton(row, {.at = kActionSpot}, "business-callback",
+        // Tagged by its lot; untagged where the id leaves no room for that.
+        const std::int64_t tag = std::int64_t{kFirstActionTag} + lot.id;
+        const NodeTag byLot = std::in_range<int>(tag) ? NodeTag(static_cast<int>(tag)) : NodeTag();
+        addButton(row, {.at = kActionSpot, .tag = byLot}, "business-callback",
                   {this, [this, id = lot.id] { takeBack(id); }});
     } else if (lot.status == BourseList::kSold) {
         row.add<Label>({.at = kActionSpot}, "已出售", 26, Color{153, 108, 51});

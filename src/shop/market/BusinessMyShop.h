@@ -12,7 +12,7 @@ public:
     void toUpdateList() override;
 
 private:
-    void addAction(Node& row, const BourseList& lot) override;
+    void addAction(Node& row, int index, const BourseList& lot) override;
     void takeBack(int id);
 };
 

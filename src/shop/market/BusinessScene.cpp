@@ -25,20 +25,24 @@ bool closeIfOpen() {
     return dialog != nullptr;
 }
 
-/// From the topmost down.
 constexpr bool (*kDialogClosers[])() = {closeIfOpen<AlertDialog>, closeIfOpen<QuickBuy>,
                                         closeIfOpen<BusinessSellNumber>, closeIfOpen<BusinessSell>};
 
 }  // namespace
 
 BusinessScene& BusinessScene::startBusinessScene(Page first) {
-    stopBusinessScene();
+    // A market opened over another takes all of that one's dialogs away, or they would lie under it.
+    if (closeIfOpen<BusinessScene>()) {
+        for (const auto closeDialog : kDialogClosers) closeDialog();
+    }
     return open<BusinessScene>(first);
 }
 
 void BusinessScene::stopBusinessScene() {
-    if (!closeIfOpen<BusinessScene>()) return;
-    for (const auto closeDialog : kDialogClosers) closeDialog();
+    // The question about a purchase goes too, since only the market could act on its answer. The sell
+    // dialog, its drop-down and the quick purchase work on their own and stay; a sale answered later
+    // reaches no market.
+    if (closeIfOpen<BusinessScene>()) closeIfOpen<AlertDialog>();
 }
 
 BusinessScene::BusinessScene(Page first) : Popup(kStyle, "MyRes/Business/business-bg.png") {
@@ -102,8 +106,9 @@ void BusinessScene::topUp(int buttonTag) {
     QuickBuy::startQuickBuy(buttonTag == kMoreGold ? QuickBuy::Tab::Gold : QuickBuy::Tab::Diamonds);
 }
 
+/// Closes the market whatever dialog is open over it.
 bool BusinessScene::onBackKey() {
-    if (std::ranges::none_of(kDialogClosers, [](auto closeDialog) { return closeDialog(); })) close();
+    stopBusinessScene();
     return true;
 }
 

@@ -12,8 +12,9 @@ public:
 
     enum class Page { Market = 1, OwnLots = 2 };
 
+    /// In place of an open one, which takes its dialogs with it.
     static BusinessScene& startBusinessScene(Page first = Page::Market);
-    /// Its dialogs go with it.
+    /// With the question about a purchase; the sell dialog and the quick purchase stay.
     static void stopBusinessScene();
 
     explicit BusinessScene(Page first);

@@ -22,20 +22,37 @@ protected:
     static constexpr float kTableY = -55;
     /// Where a row has its button.
     static constexpr Point kActionSpot{1050, 48};
+    /// The first tag of the rows' buttons.
+    static constexpr int kFirstActionTag = 400;
 
-    explicit LotPage(std::string emptyNote);
+    /// Each page gives the captions and the words for no lots tags of its own.
+    struct Tags {
+        int firstCaption;
+        int emptyNote;
+    };
+    /// Whether the column captions show or hide with the buttons above the list.
+    enum class Captions { Follow, Keep };
+
+    LotPage(std::string emptyNote, Tags tags);
 
     /// Replaces the table.
-    void showLots(std::vector<BourseList> lots, float tableY = kTableY);
-    virtual void addAction(Node& row, const BourseList& lot) = 0;
+    void showLots(std::vector<BourseList> lots, float tableY = kTableY, Captions captions = Captions::Follow);
+    /// `index` is the lot's row.
+    virtual void addAction(Node& row, int index, const BourseList& lot) = 0;
 
-    /// The parent of all that shows only above some lots.
+    /// The parent of the buttons that show only above some lots.
     Node& header() const { return header_; }
 
 private:
-    void fillRow(Node& row, const BourseList& lot);
+    struct Row {
+        int index;
+        BourseList lot;
+    };
+
+    void fillRow(Node& row, const Row& shown);
 
     Node& header_;
+    std::vector<Label*> captions_;
     Node& emptyNote_;
 };
 
