@@ -1,8 +1,7 @@
 #include "shop/store/Shop.h"
 
-#include "shop/store/CarShop.h"
-
 #include "shop/ShopFixture.h"
+#include "shop/store/CarShop.h"
 
 namespace support {
 namespace {
