@@ -61,6 +61,7 @@ protected:
             return std::pair(-each.first->worldBox().y, each.first->worldBox().x);
         });
         std::vector<int> tags;
+        tags.reserve(found.size());
         for (const auto& each : found) tags.push_back(each.second);
         return tags;
     }

@@ -35,6 +35,7 @@ void LotPage::showLots(std::vector<BourseList> lots, float tableY, Captions capt
     emptyNote_.setVisible(lots.empty());
 
     std::vector<Row> rows;
+    rows.reserve(lots.size());
     for (BourseList& lot : lots) rows.push_back({static_cast<int>(rows.size()), std::move(lot)});
     removeChild(kTable);
     addList(*this, {.at = {0, tableY}, .tag = kTable},
