@@ -8,7 +8,6 @@ namespace {
 constexpr std::array kRobotUids{2, 3};
 constexpr int kPlayerSex = 1, kRobotSex = 2;
 constexpr int kFewestGoodBombs = 1, kMostGoodBombs = 3;
-constexpr int kShortestThought = 1, kLongestThought = 3;  // seconds
 
 }  // namespace
 
@@ -119,7 +118,6 @@ void Table::broadcast(Cmd cmd, const Player& player, Members members) {
 }
 
 void Table::robotSends(Cmd cmd, Members members) {
-    host_.pause(std::chrono::seconds(random_(kShortestThought, kLongestThought)));
     Jpacket packet(cmd, members);
     packet.value["uid"] = current().uid;
     host_.request(packet.end());

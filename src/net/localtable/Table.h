@@ -84,7 +84,7 @@ private:
     std::span<Player* const> robots() const { return std::span(seats_).first(kSeats - 1); }
     /// A message about one player, with his "uid" and "seatid".
     void broadcast(Cmd cmd, const Player& player, Members members = {});
-    /// The current seat's robot thinks for a moment, then sends its request.
+    /// The current seat's robot sends its request.
     void robotSends(Cmd cmd, Members members);
 
     TableHost& host_;

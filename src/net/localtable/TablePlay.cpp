@@ -8,6 +8,7 @@ namespace {
 constexpr std::chrono::seconds kPauseBeforePlay(2), kPauseAfterHand(8);
 constexpr int kSpringFactor = 3;
 constexpr int kRobotIsBrokeBelow = 1000, kRobotRefill = 1000000;
+constexpr int kShortestThought = 1, kLongestThought = 3;  // seconds
 
 }  // namespace
 
@@ -38,6 +39,8 @@ void Table::start_next_player() {
     const Player& player = current();
     broadcast(Cmd::Turn, player, {{"action", hand_.action}});
     if (!player.isRobot()) return;
+    // A robot thinks before a play only; it bids and robs at once.
+    host_.pause(std::chrono::seconds(random_(kShortestThought, kLongestThought)));
     Cards cards = hand_.action == kLead ? player.holes.robot() : robotFollow(player, hand_.standing);
     const CardType type = CardAnalysis::get_card_type(cards);
     robotSends(Cmd::Play, {{"action", hand_.action}, {"cards", toJson(cards)}, {"card_type", type}});

@@ -1,6 +1,7 @@
 #include "net/localtable/Table.h"
 
 #include <deque>
+#include <set>
 
 #include "net/localtable/Notation.h"
 
@@ -19,18 +20,28 @@ struct Bench : TableHost {
     }
 
     void answer(std::string text) override { answers.push_back(parseJson(text).value()); }
-    void request(std::string text) override { robotMove = std::move(text); }
+    void request(std::string text) override {
+        robotMove = std::move(text);
+        thoughts.push_back({static_cast<Cmd>(parseJson(robotMove).value()["cmd"].asInt()), pauses});
+    }
     std::time_t now() override { return time; }
-    void pause(std::chrono::seconds length) override { time += length.count(); }
+    void pause(std::chrono::seconds length) override {
+        time += length.count();
+        pauses.push_back(static_cast<int>(length.count()));
+    }
     void seedRandom(std::uint32_t seed) override { generator.seed(seed); }
     int random(int low, int high) override { return std::uniform_int_distribution(low, high)(generator); }
     std::string playerName() override { return "我"; }
     int playerMoney() override { return money; }
     void savePlayerMoney(int gold) override { money = gold; }
 
-    void send(Cmd cmd, Members members = {}) { table.handle(Jpacket(cmd, members).value); }
+    void send(Cmd cmd, Members members = {}) { handle(Jpacket(cmd, members).value); }
     void ready(int goodCards = 0) { send(Cmd::Ready, {{"uid", uid}, {"good_card", goodCards}}); }
-    void moveRobot() { table.handle(parseJson(std::exchange(robotMove, {})).value()); }
+    void moveRobot() { handle(parseJson(std::exchange(robotMove, {})).value()); }
+    void handle(JsonView request) {
+        pauses.clear();
+        table.handle(request);
+    }
 
     /// These move for whoever was asked last.
     void say(Cmd cmd, std::initializer_list<int> actions) {
@@ -72,6 +83,9 @@ struct Bench : TableHost {
     std::mt19937 generator;
     std::deque<Json::Value> answers;
     std::string robotMove;
+    std::vector<int> pauses;  ///< in seconds, while the table handled the last request
+    /// Each robot request, with the pauses that the table made while handling the request before it.
+    std::vector<std::pair<Cmd, std::vector<int>>> thoughts;
     Table table;
 };
 
@@ -232,6 +246,29 @@ TEST(LandlordTable, EveryGameOfRobotsEndsWithAllCardsAccountedFor) {
         for (const JsonView player : bench.latest(Cmd::HandOver)["players"]) see(player["holes"]);
         ASSERT_EQ(seen, whole);
     }
+}
+
+TEST(LandlordTable, RobotsThinkBeforeTheyPlayButBidAndRobAtOnce) {
+    std::set<Cmd> seen;
+    for (int seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Bench bench(kAutomatic, seed * 1000);
+        bench.ready();
+        for (int moves = 0; !bench.robotMove.empty() && moves < 500; ++moves) bench.moveRobot();
+        for (const auto& [cmd, pauses] : bench.thoughts) {
+            seen.insert(cmd);
+            if (cmd != Cmd::Play) {
+                EXPECT_THAT(pauses, testing::IsEmpty()) << static_cast<int>(cmd);
+                continue;
+            }
+            ASSERT_THAT(pauses, testing::SizeIs(testing::AnyOf(1, 2)));
+            EXPECT_THAT(pauses.back(), testing::AllOf(testing::Ge(1), testing::Le(3)));
+            if (pauses.size() == 2) {
+                EXPECT_EQ(pauses.front(), 2) << "the pause before the first turn";
+            }
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(Cmd::Bid, Cmd::Rob, Cmd::Play));
 }
 
 }  // namespace
