@@ -19,6 +19,7 @@ using testing::HasSubstr;
 class ServicesTest : public support::StageTest {
 protected:
     void SetUp() override {
+        config().login_setting = 1;  // a build that logs in through the partner service
         installHost<DesktopHost>(folder.path(), nullptr);
         startNetwork();
     }
@@ -87,6 +88,21 @@ TEST_F(ServicesTest, ThePartnerLoginIsTriedAgain) {
     wait(5);
     EXPECT_EQ(miscValue().plogin, MiscValue::kPartnerLoggedIn);
     EXPECT_NE(miscValue().ptoken.load(), "");
+}
+
+TEST_F(ServicesTest, OnlyAPartnerLoginBuildAsksThePartnerService) {
+    server->script("/partner", 404, "");  // as any server but the built-in one
+    for (const int setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        config().login_setting = setting;
+        host().login(0);
+        for (int retry = 0; retry < 2; ++retry) {
+            wait(1);
+            EXPECT_EQ(showsText("合作平台登录失败，稍后自动重试"), setting == 1) << retry;
+            wait(4);
+        }
+        EXPECT_EQ(miscValue().plogin, MiscValue::kPartnerPending);
+    }
 }
 
 }  // namespace

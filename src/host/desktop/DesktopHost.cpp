@@ -94,6 +94,10 @@ void DesktopHost::post(std::string_view path, const Json::Value& body, const Cal
                       });
 }
 
+void DesktopHost::login(int) {
+    if (getLoginSetting() == 1) askPartner();
+}
+
 void DesktopHost::askPartner() {
     Json::Value request;
     request["device"] = deviceId_;

@@ -28,8 +28,10 @@ public:
     int getVerCode() override;
 
     // The API's server also stands in for the partner service and the payment service.
-    /// Tries until it succeeds.
-    void login(int) override { askPartner(); }
+    /// In a partner-login build, tries the partner login until it succeeds. A phone's host starts it in every
+    /// build, but here it is only the built-in server's service, and any other server would refuse it every 5
+    /// s.
+    void login(int) override;
     void pay(const Payment& payment) override;
 
     void showAvatarDialog(int uid) override;
