@@ -122,6 +122,21 @@ TEST_F(ShopTest, AQuickExchangeFromThePropPageAsksForTheWallet) {
     const std::size_t before = sent(Connection::Wanren, kPlayerInfoRequest).size();
     act("quick-buy01.png", 0);
     EXPECT_EQ(sent(Connection::Wanren, kPlayerInfoRequest).size(), before + 1);
+
+    // Also when the player has left the shop before the exchange was answered.
+    give(Item::Diamonds, 2);
+    server().hold("ExchangeMoney");
+    act("quick-buy01.png", 0);
+    back();
+    slide();
+    back();
+    slide();
+    ASSERT_TRUE(find<Lobby>());
+    server().release("ExchangeMoney");
+    toasts().clear();
+    wait(0.5f);
+    EXPECT_EQ(lastToast(), "钻石兑换金币成功");
+    EXPECT_EQ(sent(Connection::Wanren, kPlayerInfoRequest).size(), before + 2);
 }
 
 TEST_F(ShopTest, TheCarListIsAskedForUntilItArrivesAndACarIsBought) {

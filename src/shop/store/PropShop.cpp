@@ -44,7 +44,9 @@ void PropShop::fillRow(Node& row, const Offer& offer) {
 void PropShop::shopCallback(const Offer& offer) {
     if (model().rmb >= offer.price) return confirmPurchase(offer.name, [this, offer] { buy(offer); });
     model().payPos = kFromProps;
-    QuickBuy::startQuickBuy(QuickBuy::Tab::Diamonds, {this, doUpdatePlayerInfo});
+    // An exchange answered after the shop has closed still brings the wallet, so the call-back is not the
+    // page's.
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Diamonds, {&director().overlay(), doUpdatePlayerInfo});
 }
 
 void PropShop::buy(const Offer& offer) {

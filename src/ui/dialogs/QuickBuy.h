@@ -5,7 +5,9 @@
 
 namespace cardhall {
 
-/// Reports 0 after each exchange of diamonds for gold. Set the model's `payPos` before opening it.
+/// Reports 0 after each exchange of diamonds for gold, also one answered after the dialog or its opener has
+/// closed, while the selector's owner lives: a report that needs no screen belongs to the director's overlay.
+/// Set the model's `payPos` before opening it.
 class QuickBuy : public Popup {
 public:
     static constexpr PopupStyle kStyle{.tag = 780};
