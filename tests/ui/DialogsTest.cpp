@@ -8,6 +8,7 @@
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/dialogs/Setting.h"
 #include "ui/shapes/Loading.h"
+#include "ui/shapes/Request.h"
 #include "ui/widgets/Avatar.h"
 
 namespace support {
@@ -117,6 +118,66 @@ TEST_F(DialogsTest, TheBackKeyInMidRequestLeavesAUsableScreenAndTheWalletStillFo
     server().release("ExchangeMoney");
     wait(0.1f);
     EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+}
+
+TEST_F(DialogsTest, TheSpinnerStandsOnItsNodeUntilItsLastWaitEnds) {
+    auto& screen = scene().add<Layer>();
+    Loading::stopLoading(screen);
+    Loading::startLoading(screen);
+    Loading::startLoading(screen);
+    EXPECT_EQ(findAll<Loading>().size(), 1u);
+    Loading::stopLoading(screen);
+    EXPECT_EQ(find<Loading>(), nullptr);
+
+    server().hold("RankList");
+    server().hold("Marquee");
+    request(screen, api().doRankList(), [](const Reply&) {});
+    request(screen, api().doMarquee(), [](const Reply&) {});
+    wait(0.1f);
+    ASSERT_EQ(findAll<Loading>().size(), 1u);
+    EXPECT_EQ(find<Loading>()->parent(), &screen);
+    EXPECT_EQ(find<Loading>()->z(), Loading::kTag);
+    server().release("RankList");
+    wait(0.1f);
+    EXPECT_NE(find<Loading>(), nullptr) << "one still waits";
+    server().release("Marquee");
+    wait(0.1f);
+    EXPECT_EQ(find<Loading>(), nullptr);
+}
+
+TEST_F(DialogsTest, APopUpOpenedDuringAWaitIsDrawnAboveTheSpinnerAndPressed) {
+    give(Item::Diamonds, 100000);
+    server().hold("ExchangeMoney");
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+    slide();
+    press("quick-buy01.png");
+    wait(2.5f);  // past the in-game toast
+    AlertDialog::startAlertDialog("确定吗？", recorder());
+    slide();
+    shot("spinner-under-question.png");
+    const auto okPixels = [this] {
+        const Bitmap bitmap = pixels();
+        const Point ok = sprites("common-ok01.png").back()->worldBox().center();
+        const auto at =
+            4 * (static_cast<std::size_t>(bitmap.height - 1 - static_cast<int>(ok.y)) * bitmap.width +
+                 static_cast<std::size_t>(ok.x));
+        return std::vector(bitmap.pixels.begin() + at - 40, bitmap.pixels.begin() + at + 40);
+    };
+    const auto whileWaiting = okPixels();
+
+    press("common-ok01.png");
+    slide();
+    EXPECT_THAT(reports, ElementsAre(1));
+    press("common-close01.png");
+    slide();
+    EXPECT_NE(Popup::find<QuickBuy>(), nullptr) << "the dialog under the spinner waits";
+
+    server().release("ExchangeMoney");
+    wait(0.1f);
+    EXPECT_EQ(find<Loading>(), nullptr);
+    AlertDialog::startAlertDialog("确定吗？", recorder());
+    slide();
+    EXPECT_EQ(okPixels(), whileWaiting) << "the spinner's dimming lies over the question";
 }
 
 TEST_F(DialogsTest, SettingsTakeEffectAtOnceAndAfterARestart) {

@@ -1,7 +1,5 @@
 #include "ui/shapes/Loading.h"
 
-#include <cassert>
-
 namespace cardhall {
 namespace {
 
@@ -19,19 +17,10 @@ Action turning() {
 
 }  // namespace
 
-/// The unseen child of a waiting node that keeps the scene's spinner up.
+/// The unseen child of a wait that keeps its owner's spinner up.
 class Loading::Hold : public Node {
 public:
-    explicit Hold(std::string title) : title_(std::move(title)) {}
-
-    void take() {
-        Node& scene = director().runningScene();
-        auto* shown = scene.child<Loading>(kTag);
-        spinner_ = shown ? shown : &scene.add<Loading>({.tag = kTag, .z = kTag});
-        ++spinner_->holds_;
-        spinner_->listenForTouches(kMenuPriority, Swallow::Yes);  // anew, to be ahead of all buttons so far
-        if (!title_.empty()) spinner_->setTitle(title_);
-    }
+    explicit Hold(Loading& spinner) : spinner_(&spinner) { ++spinner.holds_; }
 
 protected:
     void onExit() override {
@@ -39,25 +28,44 @@ protected:
     }
 
 private:
-    std::string title_;
     Weak<Loading> spinner_;
 };
 
-void Loading::startLoading(Node& owner, std::string title) {
-    assert(!dynamic_cast<Scene*>(&owner) && "the spinner must be able to go with its owner");
-    auto& hold = owner.replace<Hold>({.tag = kTag}, std::move(title));
-    if (hold.isOnStage()) return hold.take();
-    // An owner still being built: the spinner must come on stage after all its buttons.
-    hold.scheduleOnce(&Hold::take, 0);
+Loading& Loading::startLoading(Node& node, std::string title) {
+    Loading& spinner = put(node, title.empty() ? kTag : 0);
+    spinner.holds_ = 1;  // only stopLoading takes it off
+    if (!title.empty()) spinner.setTitle(std::move(title));
+    return spinner;
+}
+
+void Loading::holdWhile(Node& owner, Node& wait) {
+    auto* shown = owner.child<Loading>(kTag);
+    wait.add<Hold>({}, shown ? *shown : put(owner, kTag));
+}
+
+Loading& Loading::put(Node& node, int z) {
+    auto& spinner = node.replace<Loading>({.tag = kTag, .z = z});
+    // A node still being built registers its buttons when it comes on stage, after the spinner.
+    if (!node.isOnStage()) spinner.scheduleOnce(&Loading::listenAnew, 0);
+    return spinner;
 }
 
 Loading::Loading() {
     add<ColorLayer>({}, kBlack, 100);
     add<Sprite>({.at = center()}).run(turning());
+    listenAnew();
+}
+
+void Loading::listenAnew() {
+    listenForTouches(kMenuPriority, Swallow::Yes);
 }
 
 void Loading::setTitle(std::string title) {
     replace<Label>({.at = center() - Point(0, 100), .tag = 1}, std::move(title), 34, Color{100, 100, 5});
+}
+
+void Loading::drawWithChildren(Renderer& renderer, const Transform&) {
+    Layer::drawWithChildren(renderer, Transform());
 }
 
 }  // namespace cardhall
