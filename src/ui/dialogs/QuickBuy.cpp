@@ -72,6 +72,8 @@ private:
             return payForDiamonds(price);
         }
         HttpPacket& exchange = api().doExchangeMoney(goodsId);
+        // The spinner is the page's rather than the scene's, so that the back key, which closes the dialog,
+        // also frees the screen beneath.
         request(*this, exchange, [](const Reply&) {});
         GameToast::showInGame("购买中，请耐心等候");
         // The diamonds are spent even if the dialog is closed meanwhile.
