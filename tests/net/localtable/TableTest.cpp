@@ -22,7 +22,7 @@ struct Bench : TableHost {
     void answer(std::string text) override { answers.push_back(parseJson(text).value()); }
     void request(std::string text) override {
         robotMove = std::move(text);
-        thoughts.push_back({static_cast<Cmd>(parseJson(robotMove).value()["cmd"].asInt()), pauses});
+        thoughts.emplace_back(static_cast<Cmd>(parseJson(robotMove).value()["cmd"].asInt()), pauses);
     }
     std::time_t now() override { return time; }
     void pause(std::chrono::seconds length) override {
@@ -250,7 +250,7 @@ TEST(LandlordTable, EveryGameOfRobotsEndsWithAllCardsAccountedFor) {
 
 TEST(LandlordTable, RobotsThinkBeforeTheyPlayButBidAndRobAtOnce) {
     std::set<Cmd> seen;
-    for (int seed = 0; seed < 40; ++seed) {
+    for (std::time_t seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
         Bench bench(kAutomatic, seed * 1000);
         bench.ready();
