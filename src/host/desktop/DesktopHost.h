@@ -29,8 +29,8 @@ public:
 
     // The API's server also stands in for the partner service and the payment service.
     /// In a partner-login build, tries the partner login until it succeeds. A phone's host starts it in every
-    /// build, but here it is only the built-in server's service, and any other server would refuse it every 5
-    /// s.
+    /// build, but here the service is the built-in server's own, and any other server would refuse it over
+    /// and over, each time with a toast.
     void login(int) override;
     void pay(const Payment& payment) override;
 
