@@ -152,5 +152,64 @@ TEST_F(FriendsTest, AHistoryOfMoreThanNinetyStartsAnewAtTheSync) {
     EXPECT_THAT(historyWith(kBot + 1), IsEmpty());
 }
 
+TEST_F(FriendsTest, ALineThatIsStoredAlreadyIsAcknowledgedAndNotStoredAgain) {
+    hear();
+    const auto line = [](int time, std::string_view text) {
+        return object({{"uid", kBot}, {"name", "老王"}, {"time", time}, {"msg", std::string(text)}});
+    };
+    const auto come = [&](int time, std::string_view text) {
+        Json::Value message = line(time, text);
+        message["cmd"] = 4005;
+        push("chat", message);
+        hear();
+    };
+    come(7, "在吗");
+    come(7, "在吗");
+    come(8, "在吗");
+    come(7, "在吗？");
+    Json::Value records = object({{"cmd", 4010}, {"uid", model().uid}, {"dstuid", kBot}});
+    for (const auto& [time, text] : {std::pair(7, "在吗"), {9, "来打牌"}})
+        records["msg"].append(line(time, text));
+    push("chat", records);
+    hear();
+
+    EXPECT_THAT(historyWith(kBot), ElementsAre("在吗", "在吗", "在吗？", "来打牌"));
+    std::vector<int> acknowledged;
+    for (const Json::Value& ack : sentOf(FriendCmd::CLIENT_CHAT_ACK_REQ))
+        acknowledged.push_back(ack["time"].asInt());
+    EXPECT_THAT(acknowledged, ElementsAre(7, 7, 8, 7, 9));
+}
+
+TEST_F(FriendsTest, NoLineIsLostWhileAHistoryIsSynchronised) {
+    askToBeFriends(kBot);
+    askToBeFriends(kBot + 1);
+    ChatPacket(model().uid, kBot).putChat(std::vector(90, ChatEntry{.ts = 5, .msg = "旧"}));
+    ChatPacket(model().uid, kBot + 1).putChat(std::vector(91, ChatEntry{.ts = 5, .msg = "旧"}));
+    const auto come = [&](int from, std::string_view text) {
+        push("chat", object({{"cmd", 4005}, {"uid", from}, {"time", 9}, {"msg", std::string(text)}}));
+    };
+    server().hold("FriendList");
+    hear();
+    act("lobby-friend01.png");
+    act("buzz-friend02.png");
+    // A busy link: the lines wait behind these on the device while the sync goes out and is answered.
+    for (int i = 0; i < 20; ++i)
+        push("chat", object({{"cmd", 4008}, {"status", Json::Value(Json::arrayValue)}}));
+    come(kBot, "在吗");
+    come(kBot + 1, "在吗");
+    server().release("FriendList");
+    wait(4);
+    ASSERT_THAT(sentOf(FriendCmd::CLIENT_CHAT_RECORED_REQ), SizeIs(2));
+
+    const std::vector<std::string> shorter = historyWith(kBot);
+    EXPECT_THAT(shorter, SizeIs(91));
+    EXPECT_EQ(shorter.back(), "在吗");
+    EXPECT_THAT(historyWith(kBot + 1), ElementsAre("在吗"));
+    come(kBot + 1, "还在吗");
+    hear();
+    EXPECT_THAT(historyWith(kBot + 1), ElementsAre("在吗", "还在吗"));
+    EXPECT_THAT(sentOf(FriendCmd::CLIENT_CHAT_ACK_REQ), SizeIs(3));
+}
+
 }  // namespace
 }  // namespace support

@@ -18,6 +18,10 @@ void writeParty(Json::Value& entry, const std::string& prefix, const Friend& par
 
 }  // namespace
 
+bool isSameLine(const ChatEntry& a, const ChatEntry& b) {
+    return a.from.uid == b.from.uid && a.to.uid == b.to.uid && a.ts == b.ts && a.msg == b.msg;
+}
+
 std::vector<ChatEntry> ChatPacket::getChat() const {
     const Json::Value file = parseJson(Utils::getChatFromFile(uid_, peer_)).value_or(Json::Value());
     std::vector<ChatEntry> entries;

@@ -15,6 +15,9 @@ struct ChatEntry {
     std::string msg;
 };
 
+/// Whether two entries are one line: same sender, addressee, time and text. Names and sexes may have changed.
+bool isSameLine(const ChatEntry& a, const ChatEntry& b);
+
 class ChatPacket {
 public:
     /// A longer history starts anew from what the server still has.

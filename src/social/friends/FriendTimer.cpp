@@ -1,5 +1,7 @@
 #include "social/friends/FriendTimer.h"
 
+#include <algorithm>
+
 #include "core/Host.h"
 #include "social/friends/BuzzFriend.h"
 #include "social/friends/BuzzFriendChat.h"
@@ -27,6 +29,12 @@ JPacket packetAbout(FriendCmd command, const Friend& peer) {
     return packetAbout(command, peer.uid).set("tsex", peer.sex).set("tname", peer.name);
 }
 
+auto isIn(const std::vector<ChatEntry>& entries) {
+    return [&entries](const ChatEntry& line) {
+        return std::ranges::any_of(entries, [&](const ChatEntry& entry) { return isSameLine(entry, line); });
+    };
+}
+
 void refreshChatWith(int peer) {
     auto* chat = BuzzFriend::shown<BuzzFriendChat>();
     if (chat && peer == model().m_iSelectFriendUid) chat->refresh();
@@ -44,8 +52,11 @@ void FriendTimer::askToClear(int peer) {
 }
 
 void FriendTimer::askForRecords(const Friend& peer) {
+    const ChatPacket history(model().uid, peer.uid);
+    const std::vector<ChatEntry> entries = history.getChat();
+    syncMarks_[peer.uid] = {entries.size(), entries.empty() ? ChatEntry() : entries.back()};
     send(packetAbout(FriendCmd::CLIENT_CHAT_RECORED_REQ, peer)
-             .set("last_time", ChatPacket(model().uid, peer.uid).lastTime())
+             .set("last_time", history.lastTime())
              .set("fsex", model().sex)
              .set("fname", model().name));
 }
@@ -80,8 +91,16 @@ void FriendTimer::handler_server_chat_succ_uc(JsonView message) {
 void FriendTimer::handler_server_chat_come_uc(JsonView message) {
     const Friend peer{message["uid"].asInt(), message["sex"].asInt(), message["name"].asString()};
     const int time = message["time"].asInt();
-    if (!ChatPacket(model().uid, peer.uid).addChat({peer, myself(), time, message["msg"].asString()})) return;
-    refreshChatWith(peer.uid);
+    const ChatEntry line{peer, myself(), time, message["msg"].asString()};
+    const ChatPacket history(model().uid, peer.uid);
+    std::vector<ChatEntry> entries = history.getChat();
+    // A line stored just before a quit comes again, as its acknowledgement never left: it is not stored
+    // twice.
+    if (!isIn(entries)(line)) {
+        entries.push_back(line);
+        if (!history.putChat(entries)) return;
+        refreshChatWith(peer.uid);
+    }
     acknowledge(peer.uid, time);
 }
 
@@ -103,18 +122,39 @@ void FriendTimer::handler_server_friend_state_succ_uc(JsonView message) {
     if (auto* list = BuzzFriend::shown<BuzzFriendList>()) list->initFriendList();
 }
 
+/// How many of the entries the history held when the sync was asked for; without a request, all of them.
+std::size_t FriendTimer::linesAtRequest(int peer, const std::vector<ChatEntry>& entries) {
+    const auto mark = syncMarks_.extract(peer);
+    if (mark.empty()) return entries.size();
+    const SyncMark& asked = mark.mapped();
+    const bool emptiedSince = asked.count > entries.size() ||
+                              (asked.count > 0 && !isSameLine(entries[asked.count - 1], asked.newest));
+    return emptiedSince ? 0 : asked.count;
+}
+
 void FriendTimer::handler_server_chat_recored_succ_uc(JsonView message) {
     const Friend me{message["uid"].asInt(), message["fsex"].asInt(), message["fname"].asString()};
     const Friend peer = addresseeOf(message);
     const ChatPacket history(me.uid, peer.uid);
     std::vector<ChatEntry> entries = history.getChat();
-    if (entries.size() > ChatPacket::kLongestHistory) entries.clear();
-    for (const JsonView line : message["msg"]) {
+    // A history that was long when the request went out asked for everything anew, and starts again from the
+    // answer. What has arrived since is newer, the server need not send it again, and so it stays, after the
+    // answer. A history that was not long asked only for what is newer than its last line, and is kept.
+    const std::size_t asked = linesAtRequest(peer.uid, entries);
+    const bool startsAnew = asked > ChatPacket::kLongestHistory;
+    if (startsAnew) entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(asked));
+    const auto isKept = isIn(entries);
+
+    const JsonView lines = message["msg"];
+    std::vector<ChatEntry> answer;
+    for (const JsonView line : lines) {
         const bool own = line["uid"].asInt() == me.uid;
-        entries.push_back({own ? me : peer, own ? peer : me, line["time"].asInt(), line["msg"].asString()});
+        ChatEntry entry{own ? me : peer, own ? peer : me, line["time"].asInt(), line["msg"].asString()};
+        if (!isKept(entry)) answer.push_back(std::move(entry));
     }
+    entries.insert(startsAnew ? entries.begin() : entries.end(), answer.begin(), answer.end());
     if (!history.putChat(entries)) return;
-    if (!message["msg"].empty()) acknowledge(peer.uid, entries.back().ts);
+    if (!lines.empty()) acknowledge(peer.uid, lines[lines.size() - 1]["time"].asInt());
     refreshChatWith(peer.uid);
 }
 

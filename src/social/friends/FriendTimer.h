@@ -1,9 +1,13 @@
 /// The link to the friend-chat server, which writes every message into the history files.
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "core/model/SocialState.h"
 #include "engine/base/Singleton.h"
 #include "net/ServerLink.h"
+#include "social/friends/ChatPacket.h"
 
 namespace cardhall {
 
@@ -27,6 +31,14 @@ private:
     void handler_server_chat_recored_succ_uc(JsonView message);
 
     void acknowledge(int peer, int time);
+    std::size_t linesAtRequest(int peer, const std::vector<ChatEntry>& entries);
+
+    /// What a history held when its sync was asked for.
+    struct SyncMark {
+        std::size_t count = 0;
+        ChatEntry newest;
+    };
+    std::map<int, SyncMark> syncMarks_;  ///< by friend
 };
 
 }  // namespace cardhall
