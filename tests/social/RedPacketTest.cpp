@@ -1,7 +1,9 @@
+#include "banker/BankerLayer.h"
 #include "social/SocialFixture.h"
 #include "social/redpacket/RedGetUI.h"
 #include "social/redpacket/RedSendUI.h"
 #include "social/redpacket/RedTimer.h"
+#include "support/server/FramePeer.h"
 
 namespace support {
 namespace {
@@ -125,6 +127,32 @@ TEST_F(RedPacketTest, ABankerRoomTakesOnlyItsOwnPacketsAndTheServers) {
     for (const int pos : {location::kWanren, location::kLonghu, location::kLobby}) announce(pos, pos);
     ASSERT_EQ(model().redSendList.size(), 2);
     EXPECT_EQ(model().redSendList[0].pos, location::kLonghu);
+}
+
+TEST_F(RedPacketTest, ABankerRoomKeepsTakingItsPacketsAfterTheOwnServerWidePacket) {
+    Longhu::scene();
+    hear();
+    act("lobby-red01.png");
+    act("red-send01.png");
+    send("2", "10000");
+    ASSERT_EQ(lastPacket()["pos"], location::kLobby);
+    EXPECT_EQ(lastToast(), "发送红包成功！");
+    EXPECT_EQ(model().locationCode, location::kLonghu);
+
+    ApiClient neighbour(server());
+    neighbour.adopt(neighbour.callSigned("AutoRegister", object({{"device", "neighbour"}})));
+    server().run([&](standin::Context& context) { context.wallets.set(neighbour.uid, Item::Gold, kGold); });
+    FramePeer link(server(), "hongbao");
+    link.logIn(neighbour.uid, neighbour.skey);
+    link.send(1007, object({{"pos", location::kLonghu}, {"tid", 0}}));
+    link.send(
+        1005,
+        object({{"nums", 2}, {"value", 10'000}, {"message", "龙虎场见者有份"}, {"pos", location::kLonghu}}));
+    hear();
+    ASSERT_THAT(model().redSendList, testing::SizeIs(2));
+    EXPECT_EQ(model().redSendList.back().message, "龙虎场见者有份");
+    EXPECT_TRUE(showsText("龙虎场见者有份"));
+    shot("red-banker-room.png");
 }
 
 TEST_F(RedPacketTest, ARefusedGrabShowsNothingOfAnotherPlayersGrab) {

@@ -44,6 +44,8 @@ inline constexpr int kWanren = 16, kLonghu = 17, kYuxiaxie = 18;
 struct RedPacketState {
     int locationCode = location::kNone;
     int roomLocationCode = location::kNone;  ///< the code to return to after a table's packet
+    int locationAfterServerWide =
+        location::kNone;  ///< to return to once the own server-wide packet is handled
     std::vector<RedSendList> redSendList;
     bool redFlag = false;  ///< a new packet has arrived
 

@@ -109,7 +109,11 @@ void RedSendUI::kxCallback() {
 }
 
 void RedSendUI::send(int shares, int gold) {
-    const int code = model().locationCode = codeOf(scope_, pos_);
+    GameModel& me = model();
+    if (scope_ == Scope::Server && me.locationAfterServerWide == location::kNone) {
+        me.locationAfterServerWide = me.locationCode;
+    }
+    const int code = me.locationCode = codeOf(scope_, pos_);
     JPacket packet = JPacket(RedCmd::CLIENT_SEND_RED_PACKET_REQ)
                          .set("nums", shares)
                          .set("value", gold)
@@ -117,7 +121,7 @@ void RedSendUI::send(int shares, int gold) {
                          .set("pos", code);
     if (scope_ == Scope::Room) {
         const bool atTable = code == location::kCardTable || code == location::kOtherTable;
-        packet.set("tid", atTable ? model().tid : -1);
+        packet.set("tid", atTable ? me.tid : -1);
     }
     RedTimer::getInstance().send(std::move(packet));
     Loading::startLoading(*this);

@@ -51,6 +51,15 @@ bool accept(int pos, int tid) {
     return pos == here || tid == me.tid;
 }
 
+/// Sending a server-wide packet makes the location the lobby's, and the room's own packets would be dropped
+/// until its next report; so the location goes back as soon as the server has answered the packet.
+void endServerWide() {
+    GameModel& me = model();
+    if (me.locationAfterServerWide == location::kNone) return;
+    if (me.locationCode == location::kLobby) me.locationCode = me.locationAfterServerWide;
+    me.locationAfterServerWide = location::kNone;
+}
+
 void refreshPanel() {
     if (auto* panel = Popup::find<RedScene>()) panel->upListView();
 }
@@ -59,6 +68,7 @@ void refreshPanel() {
 
 void RedTimer::reportLocation(int code) {
     model().locationCode = code;
+    model().locationAfterServerWide = location::kNone;
     JPacket packet = JPacket(RedCmd::CLIENT_GET_RED_PACKETS_INFO_REQ).set("pos", code);
     if (code != location::kLobby) packet.set("tid", model().tid);
     connection(Connection::RedPacket).send(std::move(packet));
@@ -81,6 +91,7 @@ void RedTimer::handler_server_send_red_packet_succ_bc(JsonView message) {
     if (model().isMyself(packet.uid)) {
         RedSendUI::stopRedSendUI();
         GameToast::showGameToast("发送红包成功！");
+        if (packet.pos == location::kLobby) endServerWide();
     }
     if (!accept(packet.pos, message["tid"].asInt())) return;
     model().redSendList.push_back(std::move(packet));
@@ -95,6 +106,7 @@ void RedTimer::updateList() {
 }
 
 void RedTimer::handler_server_send_red_packet_err_uc(JsonView message) {
+    endServerWide();
     if (auto* form = Popup::find<RedSendUI>()) form->stopWaiting();
     switch (static_cast<SendRefusal>(message["reason"].asInt())) {
     case SendRefusal::NoGold:
