@@ -4,6 +4,7 @@
 #include "core/MiscValue.h"
 #include "login/AutoLogin.h"
 #include "login/Login.h"
+#include "net/timers/HeartBeatTimer.h"
 
 namespace cardhall {
 
@@ -27,6 +28,11 @@ void MulLoginScene::kxCallback() {
         model().fromMulLogin = true;
         director().show<Login>();
     }
+}
+
+void RepeatLoginScene::onEnter() {
+    // Every later beat would be refused the same way and put up this notice anew, every ten seconds.
+    HeartBeatTimer::getInstance().stopScheduler();
 }
 
 void RepeatLoginScene::kxCallback() {

@@ -28,6 +28,7 @@ public:
     RepeatLoginScene() : ConflictNotice("下线提示", "亲，您的帐号在别的地方已登录。") {}
 
 protected:
+    void onEnter() override;
     void kxCallback() override;
 };
 

@@ -11,6 +11,7 @@
 #include "login/Register.h"
 #include "login/Splash.h"
 #include "support/GameTest.h"
+#include "support/server/ApiClient.h"
 
 namespace support {
 namespace {
@@ -183,6 +184,23 @@ TEST_F(LoginTest, ALoginElsewhereThrowsThePlayerOutButTheOwnReloginDoesNot) {
 
     server().script("HeartBeat", object({{"ret", 505}}));
     waitFor<RepeatLoginScene>(12);
+    press("common-ok01.png");
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(LoginTest, TheNoticeOfALoginElsewhereStaysAsItWasShown) {
+    signIn();
+    const Account account = loadAccount().value();
+    ApiClient elsewhere(server());
+    elsewhere.adopt(
+        elsewhere.call("Login", object({{"user", account.user}, {"password", account.password}})));
+    waitFor<RepeatLoginScene>(15);
+    const std::size_t beats = server().requests("HeartBeat").size();
+    const RepeatLoginScene* notice = find<RepeatLoginScene>();
+    wait(35);
+    EXPECT_EQ(server().requests("HeartBeat").size(), beats);
+    EXPECT_EQ(find<RepeatLoginScene>(), notice);
+    shot("elsewhere.png");
     press("common-ok01.png");
     EXPECT_TRUE(director().hasEnded());
 }
