@@ -1,20 +1,29 @@
 /// The server does nothing on its way out, so stopping it leaves on disk what a kill leaves.
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "banker/BankerLayer.h"
 #include "engine/base/Settings.h"
+#include "lobby/Lobby.h"
 #include "lobby/PreRoom.h"
 #include "login/AccountStore.h"
+#include "social/friends/ChatPacket.h"
+#include "social/friends/FriendProtocol.h"
 #include "support/GameTest.h"
+#include "support/server/ApiClient.h"
+#include "support/server/FramePeer.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/shapes/Loading.h"
 
 namespace support {
 namespace {
+
+using standin::object;
 
 constexpr int kGold = 500'000;
 
@@ -128,6 +137,132 @@ TEST(ClientCrashTest, AKillWhileWritingLeavesEachFileWhole) {
         EXPECT_EQ(Utils::getChatFromFile(1, 2).size(), history.size());
     }
     destroySingletons();
+}
+
+/// One way of a pipe between the test and the game's process, in lines.
+class Channel {
+public:
+    Channel() {
+        if (pipe(ends_) != 0) throw std::runtime_error("no pipe");
+    }
+    ~Channel() {
+        for (const int end : ends_) close(end);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    void say(const std::string& line) const {
+        const std::string bytes = line + "\n";
+        if (write(ends_[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) _exit(3);
+    }
+    /// Empty when nothing came in a minute, or the other end went away.
+    std::string hear() const {
+        std::string line;
+        for (char c = 0; c != '\n';) {
+            pollfd ready{.fd = ends_[0], .events = POLLIN};
+            if (poll(&ready, 1, 60'000) != 1 || read(ends_[0], &c, 1) != 1) return "";
+            if (c != '\n') line += c;
+        }
+        return line;
+    }
+
+private:
+    int ends_[2];
+};
+
+/// Killed at the latest when the test ends.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    ~Child() { kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_;
+};
+
+std::size_t threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+struct ClientKillTest : GameTest {
+    /// The game, in a process of its own and in real time, up to the moment it is about to acknowledge a
+    /// line.
+    [[noreturn]] void playUntilTheAcknowledgement(const Channel& go, const Channel& told) {
+        try {
+            if (go.hear().empty()) _exit(1);
+            launch();
+            connection(Connection::FriendChat).observeSent([&told](JsonView message) {
+                if (message["cmd"].asInt() != static_cast<int>(FriendCmd::CLIENT_CHAT_ACK_REQ)) return;
+                told.say("acknowledging");
+                sleep(60);  // the test kills the process here
+                _exit(1);
+            });
+            waitFor<Lobby>(30);
+            wait(1);
+            told.say(fmt::format("{} {}", model().uid, model().skey));
+            waitUntil([] { return false; });
+        } catch (...) {
+        }
+        _exit(2);
+    }
+};
+
+TEST_F(ClientKillTest, ALineStoredJustBeforeAKillIsAcknowledgedAfterwardsAndKeptOnce) {
+    // The server runs in this process and the game in another, which is forked before the server has threads.
+    stopServer();
+    ASSERT_EQ(threadsOfThisProcess(), 1);
+    const Channel go, told;
+    const pid_t forked = fork();
+    if (forked == 0) playUntilTheAcknowledgement(go, told);
+    Child game(forked);
+    startServer(serverFolder());
+    go.say("go");
+
+    ApiClient me(server());
+    std::istringstream(told.hear()) >> me.uid >> me.skey;
+    ASSERT_NE(me.uid, 0);
+    ApiClient pal(server());
+    pal.adopt(pal.callSigned("AutoRegister", object({{"device", "pal"}})));
+    ASSERT_TRUE(pal.call("FriendRequest", object({{"fuid", me.uid}, {"gift_id", 1}})).ok());
+    const int request = me.call("FriendRequestList")["fqlist"][0]["id"].asInt();
+    ASSERT_TRUE(me.call("FriendCheck", object({{"qid", request}, {"status", 1}})).ok());
+    FramePeer palsChat(server(), "chat");
+    palsChat.logIn(pal.uid, pal.skey);
+    palsChat.send(1003, object({{"dstuid", me.uid}, {"msg", "在吗？来一局"}}));
+
+    EXPECT_EQ(told.hear(), "acknowledging");
+    game.kill();
+    const auto history = [&] {
+        std::vector<std::string> lines;
+        for (const ChatEntry& entry : ChatPacket(me.uid, pal.uid).getChat()) lines.push_back(entry.msg);
+        return lines;
+    };
+    const auto taken = [&] {
+        return server().run([&](standin::Context& context) {
+            return context.db.number("SELECT taken FROM chat_lines WHERE owner = ? AND other = ?", me.uid,
+                                     pal.uid);
+        });
+    };
+    EXPECT_THAT(history(), testing::ElementsAre("在吗？来一局"));
+    EXPECT_EQ(taken(), 0);
+
+    useDevice();
+    signIn();
+    ASSERT_EQ(model().uid, me.uid);
+    wait(1);
+    EXPECT_THAT(history(), testing::ElementsAre("在吗？来一局"));
+    EXPECT_THAT(sent(Connection::FriendChat, FriendCmd::CLIENT_CHAT_ACK_REQ), testing::SizeIs(1));
+    EXPECT_EQ(taken(), 1);
 }
 
 }  // namespace
