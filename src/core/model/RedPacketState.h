@@ -44,8 +44,8 @@ inline constexpr int kWanren = 16, kLonghu = 17, kYuxiaxie = 18;
 struct RedPacketState {
     int locationCode = location::kNone;
     int roomLocationCode = location::kNone;  ///< the code to return to after a table's packet
-    int locationAfterServerWide =
-        location::kNone;  ///< to return to once the own server-wide packet is handled
+    /// The location to go back to once the player's own server-wide packet is answered.
+    int locationAfterServerWide = location::kNone;
     std::vector<RedSendList> redSendList;
     bool redFlag = false;  ///< a new packet has arrived
 
