@@ -72,12 +72,14 @@ int GameModel::getVipLevel(int payTotal) const {
 }
 
 void GameModel::takeWallet(const JsonView& data) {
+    if (!walletClock.admits()) return;
     money = data["money"].asInt();
     rmb = data["rmb"].asInt();
     coin = data["coin"].asInt();
 }
 
 void GameModel::takeProps(const JsonView& data) {
+    if (!walletClock.admits()) return;
     huanpai = data["huanpai"].asInt();
     jinbi = data["jinbi"].asInt();
     fanbei4 = data["fanbei4"].asInt();
@@ -86,6 +88,7 @@ void GameModel::takeProps(const JsonView& data) {
 }
 
 void GameModel::takeBelongings(const JsonView& data) {
+    if (!walletClock.admits()) return;
     takeWallet(data);
     takeProps(data);
     jiamisuo = data["jiamisuo"].asInt();

@@ -15,6 +15,7 @@
 #include "core/model/RedPacketState.h"
 #include "core/model/SocialState.h"
 #include "core/model/TableState.h"
+#include "core/model/WalletClock.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/WallClock.h"
 
@@ -45,7 +46,8 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// 0 to 18.
     int getVipLevel(int payTotal) const;
 
-    // From a server's answer, in which an absent member reads as 0.
+    // From a server's answer, in which an absent member reads as 0. Nothing is taken from an answer that
+    // the wallet's clock finds older than the wallet.
 
     /// Gold, diamonds and vouchers.
     void takeWallet(const JsonView& data);
@@ -81,9 +83,10 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     int onplay = 0;       ///< players online
 
     // Belongings.
-    int money = 0;  ///< gold
-    int rmb = 0;    ///< diamonds
-    int coin = 0;   ///< vouchers
+    WalletClock walletClock;         ///< orders the writers of the wallet
+    WalletValue money{walletClock};  ///< gold
+    WalletValue rmb{walletClock};    ///< diamonds
+    WalletValue coin{walletClock};   ///< vouchers
     int huanpai = 0, jinbi = 0, fanbei4 = 0, fanbei8 = 0, tiren = 0;
     int jiamisuo = 0, yaoshi = 0;  ///< locks and keys of the safe box
     int cur_motoring = 0;          ///< the car in use; 0 for none

@@ -38,9 +38,18 @@ std::optional<Reply> HttpPacket::take() {
     return Reply(std::exchange(status, HttpStatus::Pending), reply);
 }
 
+WalletClock::Answering HttpPacket::answering() const {
+    return model().walletClock.answering(moments);
+}
+
 void HttpAgent::setUidAndSkey(int uid, std::string skey) {
     uidText_ = std::to_string(uid);
     skey_ = std::move(skey);
+}
+
+bool HttpAgent::awaitsAnswerSentBetween(WalletClock::Moment after, WalletClock::Moment before) const {
+    const auto first = unanswered_.upper_bound(after);
+    return first != unanswered_.end() && *first < before;
 }
 
 HttpPacket& HttpAgent::getHttpPacket(std::string_view code) {
@@ -71,16 +80,22 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     packet.paramText = toCompactJson(packet.param);
 
     logInfo("HttpAgent::sendHttp [{}]", action.code);
-    httpClient().send(
-        {.url = urlOf(action, packet.paramText),
-         .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
-        [this, code = action.code](const HttpResponse& response) { httpCallback(code, response); });
+    const WalletClock::Moment sent = model().walletClock.now();
+    unanswered_.insert(sent);
+    httpClient().send({.url = urlOf(action, packet.paramText),
+                       .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
+                      [this, code = action.code, sent](const HttpResponse& response) {
+                          httpCallback(code, sent, response);
+                      });
     return packet;
 }
 
-void HttpAgent::httpCallback(int code, const HttpResponse& response) {
+void HttpAgent::httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response) {
+    unanswered_.erase(unanswered_.find(sent));
     HttpPacket& packet = packets_[code];
     packet.status = store(response, packet);
+    // The request's own moment, since a slow answer may come after the slot has been asked again.
+    packet.moments = {.sent = sent, .arrived = model().walletClock.now()};
     const Reply reply = packet.outcome();
     logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
             static_cast<int>(packet.status), reply.ret());

@@ -4,10 +4,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/Core.h"
+#include "core/model/WalletClock.h"
 #include "engine/base/Singleton.h"
 #include "net/ApiActions.h"
 #include "net/Reply.h"
@@ -27,12 +29,15 @@ struct HttpPacket {
     std::optional<Reply> take();
     /// The "data" of the last answer that was parsed, whatever became of later requests.
     JsonView data() const { return JsonView(reply)["data"]; }
+    /// Until it ends, what the wallet is given comes from the latest outcome.
+    [[nodiscard]] WalletClock::Answering answering() const;
 
     HttpStatus status = HttpStatus::Pending;
     Json::Value param;      ///< of the latest request
     std::string paramText;  ///< the same, as it was sent
     std::string body;       ///< inflated, or as received when it does not inflate
     Json::Value reply;
+    WalletClock::Answer moments;  ///< of the latest outcome
 };
 
 enum class ImageStatus { Pending = 0, NoResponse = 1, NotWritable = 2, Available = 3 };
@@ -64,6 +69,9 @@ public:
     HttpPacket& slot(const ApiAction& action) { return packets_[action.code]; }
     /// By the code's decimal text. An unknown code gets a slot that nothing ever fills.
     HttpPacket& getHttpPacket(std::string_view code);
+
+    /// Whether the answer is still awaited to a request that was sent between these moments.
+    bool awaitsAnswerSentBetween(WalletClock::Moment after, WalletClock::Moment before) const;
 
     /// The "data" of the last GameConf answer that succeeded.
     JsonView gameConfig() const { return gameConfig_; }
@@ -196,12 +204,13 @@ private:
     static Params withDevice(Params params);
     HttpPacket& call(const ApiAction& action, const Params& params = {});
     std::string urlOf(const ApiAction& action, Text paramText) const;
-    void httpCallback(int code, const HttpResponse& response);
+    void httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response);
     void download(const FindImagePacket& findPacket, int uid, Text url);
 
     std::string url_, imageUrl_;
     std::string uidText_, skey_;
     std::map<int, HttpPacket> packets_;
+    std::multiset<WalletClock::Moment> unanswered_;  ///< when the requests still on their way were sent
     Json::Value gameConfig_;
 
     std::array<HttpImagePacket, kImageSlots> imagePackets_;

@@ -55,9 +55,9 @@ TEST_F(GameModelTest, BelongingsAreTakenByNumberedKeysAndAnAbsentOneIsZero) {
     model().coin = 5;
     model().takeBelongings(*parseJson(R"({"money": 1, "rmb": 2, "tiren": 3, "yaoshi": 4, "jinbi": "many",
                                           "motoring1": 5, "motoring9": 6, "gift0": 7, "gift6": 8})"));
-    EXPECT_THAT(
-        (std::vector{model().money, model().rmb, model().coin, model().tiren, model().yaoshi, model().jinbi}),
-        testing::ElementsAre(1, 2, 0, 3, 4, 0));
+    EXPECT_THAT((std::vector<int>{model().money, model().rmb, model().coin, model().tiren, model().yaoshi,
+                                  model().jinbi}),
+                testing::ElementsAre(1, 2, 0, 3, 4, 0));
     EXPECT_EQ(model().motoring, (CarCounts{5, 0, 0, 0, 0, 0, 0, 0, 6}));
     EXPECT_EQ(model().gift, (GiftCounts{0, 0, 0, 0, 0, 8}));
 }

@@ -24,8 +24,8 @@ TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATab
         wait(1);
     };
     const auto belongings = [] {
-        return std::set{model().money, model().yaoshi, model().pay_total, model().motoring[8],
-                        model().gift[0]};
+        return std::set<int>{model().money, model().yaoshi, model().pay_total, model().motoring[8],
+                             model().gift[0]};
     };
     HeartBeatTimer::getInstance().startScheduler();
     HeartBeatTimer::getInstance().startScheduler();
@@ -46,6 +46,52 @@ TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATab
     EXPECT_THAT(belongings(), ElementsAre(5));
     EXPECT_EQ(model().onplay, 7);
     EXPECT_EQ(model().msg_number, 7);
+}
+
+TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
+    const auto answer = [&](HttpExchange& exchange, int n) {
+        exchange.answerGzipped(fmt::format(
+            R"({{"ret": 0, "data": {{"money": {0}, "rmb": {0}, "huanpai": {0}, "onplay": {0}}}}})", n));
+        wait(1);
+    };
+    const auto beat = [&] {
+        const int before = httpClient().inFlight();
+        waitUntil([&] { return httpClient().inFlight() > before; }, 10);
+        return http.next();
+    };
+    HeartBeatTimer::getInstance().startScheduler();
+
+    HttpExchange first = beat();
+    model().money = 5;  // as a game server's push would
+    answer(first, 1);
+    EXPECT_EQ(model().money, 5) << "read before the push";
+    EXPECT_EQ(model().huanpai, 0);
+    EXPECT_EQ(model().onplay, 1);
+
+    HttpExchange second = beat();
+    model().money = 7;
+    HttpExchange third = beat();
+    answer(second, 2);
+    EXPECT_EQ(model().money, 7) << "answered after the next beat went out";
+    answer(third, 3);
+    EXPECT_THAT((std::vector<int>{model().money, model().rmb, model().huanpai}), ElementsAre(3, 3, 3));
+
+    HttpExchange fourth = beat();
+    HttpPacket& purchase = api().doExchangeMoney(1);
+    HttpExchange bought = http.next();
+    answer(fourth, 4);
+    EXPECT_EQ(model().money, 3) << "the purchase asked for while the beat was on its way is the newer";
+    EXPECT_EQ(model().onplay, 4);
+    bought.answerGzipped(R"({"ret": 0, "data": {"money": 5, "rmb": 5, "coin": 5}})");
+    {
+        const auto answering = purchase.answering();
+        model().takeWallet(purchase.data());
+    }
+    EXPECT_EQ(model().money, 5);
+
+    HttpExchange fifth = beat();
+    answer(fifth, 6);
+    EXPECT_EQ(model().money, 6) << "sent after the purchase arrived";
 }
 
 TEST_F(TimersTest, AvatarsLoadFiveAtATimeFromTheSmallestUid) {

@@ -12,23 +12,28 @@ namespace {
 
 enum Tag { kLight = 5, kMultiples = 6, kStart = 30, kBuzz = 132 };
 
+template <auto member>
+void setOwned(int count) {
+    model().*member = count;
+}
+
 struct PrizeType {
     const char* picture;
     const char* text;
     float counterX;
     const char* key;  ///< of the new count in a draw
-    int GameModel::*owned;
+    void (*setOwned)(int count);
 };
 
 /// By the type's number in the configuration.
 constexpr PrizeType kPrizeTypes[] = {
-    {"common-money.png", "x{}金币", 40, "money", &GameModel::money},
-    {"common-rmb.png", "x{}钻石", 230, "rmb", &GameModel::rmb},
-    {"common-coin.png", "x{}兑换券", 360, "coin", &GameModel::coin},
-    {"common-huanpai.png", "x{}张换牌卡", 490, "huanpai", &GameModel::huanpai},
-    {"common-jinbi.png", "x{}张禁比卡", 600, "jinbi", &GameModel::jinbi},
-    {"common-fanbei4.png", "x{}张4倍翻倍卡", 710, "fanbei4", &GameModel::fanbei4},
-    {"common-fanbei8.png", "+{}张8倍翻倍卡", 820, "fanbei8", &GameModel::fanbei8},
+    {"common-money.png", "x{}金币", 40, "money", setOwned<&GameModel::money>},
+    {"common-rmb.png", "x{}钻石", 230, "rmb", setOwned<&GameModel::rmb>},
+    {"common-coin.png", "x{}兑换券", 360, "coin", setOwned<&GameModel::coin>},
+    {"common-huanpai.png", "x{}张换牌卡", 490, "huanpai", setOwned<&GameModel::huanpai>},
+    {"common-jinbi.png", "x{}张禁比卡", 600, "jinbi", setOwned<&GameModel::jinbi>},
+    {"common-fanbei4.png", "x{}张4倍翻倍卡", 710, "fanbei4", setOwned<&GameModel::fanbei4>},
+    {"common-fanbei8.png", "+{}张8倍翻倍卡", 820, "fanbei8", setOwned<&GameModel::fanbei8>},
 };
 
 /// Clockwise from the top left, about the board's centre.
@@ -119,12 +124,14 @@ void Lottery::start() {
     spinState_ = SpinState::Waiting;
     step_ = 0;
     schedule(&Lottery::runOn, kFullSpeed);
+    // Taken before the draw is asked for, so that a failed draw's answer may give it back, unless a wallet
+    // from the server has arrived meanwhile.
+    addGold(-std::int64_t{cost});
     request(*this, api().doLottery(ratio_), [this, cost](const Reply& reply) { takeDraw(reply, cost); },
             {.spinner = false, .pollInterval = kFullSpeed});
 
     Sound::playGameEffect(Effect::SlotStart);
     effects().showMoneyHint(center(), false, cost);
-    addGold(-std::int64_t{cost});
     updateInfo();
 }
 
@@ -154,7 +161,7 @@ void Lottery::runOn() {
 }
 
 void Lottery::handOutPrize() {
-    for (const PrizeType& type : kPrizeTypes) model().*type.owned = draw_.data()[type.key].asInt();
+    for (const PrizeType& type : kPrizeTypes) type.setOwned(draw_.data()[type.key].asInt());
     unschedule(&Lottery::runOn);
     const Slot& slot = slots_[position_];
     if (slot.picture.empty()) return finish();

@@ -81,7 +81,7 @@ void MyChest::addSavingRow() {
 }
 
 void MyChest::doValueChanged() {
-    const int maximum = std::min(ChestRules::goldLimit(level_), model().money);
+    const int maximum = std::min<int>(ChestRules::goldLimit(level_), model().money);
     amount_ = ChestRules::sliderAmount(slider_.value(), maximum);
     const int remainder = model().money - amount_;
     const bool exact = maximum <= ChestRules::kFineMaximum;

@@ -10,6 +10,7 @@ Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestS
     wait.every(style.pollInterval, [&wait, &slot, handler = std::move(handler)] {
         if (slot.isPending()) return;
         wait.remove();
+        const auto answering = slot.answering();
         handler(slot.outcome());
     });
     return &wait;

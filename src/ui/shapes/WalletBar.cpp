@@ -6,25 +6,30 @@
 namespace cardhall {
 namespace {
 
+template <auto member>
+int countOf(const GameModel& me) {
+    return me.*member;
+}
+
 struct Entry {
     const char* icon;
     int iconTag;
     float iconX;
     int labelTag;
     float labelX;
-    int GameModel::*value;
+    int (*value)(const GameModel&);
     bool abbreviated = false;
 };
 
 constexpr Entry kEntries[] = {
-    {"common-money.png", 13, 20, 14, 70, &GameModel::money, true},
-    {"common-rmb.png", 10, 210, 11, 265, &GameModel::rmb, true},
-    {"common-coin.png", 15, 340, 16, 390, &GameModel::coin, true},
-    {"common-huanpai.png", -1, 470, 17, 520, &GameModel::huanpai},
-    {"common-jinbi.png", -1, 580, 18, 630, &GameModel::jinbi},
-    {"common-fanbei4.png", -1, 690, 19, 740, &GameModel::fanbei4},
-    {"common-fanbei8.png", -1, 800, 20, 850, &GameModel::fanbei8},
-    {"common-tiren.png", -1, 910, 21, 960, &GameModel::tiren},
+    {"common-money.png", 13, 20, 14, 70, countOf<&GameModel::money>, true},
+    {"common-rmb.png", 10, 210, 11, 265, countOf<&GameModel::rmb>, true},
+    {"common-coin.png", 15, 340, 16, 390, countOf<&GameModel::coin>, true},
+    {"common-huanpai.png", -1, 470, 17, 520, countOf<&GameModel::huanpai>},
+    {"common-jinbi.png", -1, 580, 18, 630, countOf<&GameModel::jinbi>},
+    {"common-fanbei4.png", -1, 690, 19, 740, countOf<&GameModel::fanbei4>},
+    {"common-fanbei8.png", -1, 800, 20, 850, countOf<&GameModel::fanbei8>},
+    {"common-tiren.png", -1, 910, 21, 960, countOf<&GameModel::tiren>},
 };
 
 }  // namespace
@@ -39,7 +44,7 @@ WalletBar::WalletBar() {
 
 void WalletBar::refresh() {
     for (const Entry& entry : kEntries) {
-        const int value = model().*entry.value;
+        const int value = entry.value(model());
         child<Label>(entry.labelTag)
             ->setText(entry.abbreviated ? Utils::toNum(value) : std::to_string(value));
     }
