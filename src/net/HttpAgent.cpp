@@ -91,7 +91,7 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
 }
 
 void HttpAgent::httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response) {
-    unanswered_.erase(unanswered_.find(sent));
+    if (const auto request = unanswered_.find(sent); request != unanswered_.end()) unanswered_.erase(request);
     HttpPacket& packet = packets_[code];
     packet.status = store(response, packet);
     // The request's own moment, since a slow answer may come after the slot has been asked again.

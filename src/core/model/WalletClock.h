@@ -12,7 +12,8 @@
 /// - a value written at any other time (a push, a change made on the device) is newer than all before it.
 ///
 /// When it cannot be known which of two values is the newer, the one on screen stays; the next heartbeat,
-/// sent after it arrived, brings the server's.
+/// sent after it arrived, brings the server's. The heartbeat, which nobody on screen waits for, also gives
+/// way to the answer still awaited to a request sent while the beat was on its way (see HeartBeatTimer).
 #pragma once
 
 #include <cstdint>
