@@ -50,7 +50,7 @@ public:
     };
 
     Moment now() { return ++now_; }
-    [[nodiscard]] Answering answering(Answer answer) { return Answering(*this, answer); }
+    [[nodiscard]] Answering answering(Answer answer) { return {*this, answer}; }
 
     /// Whether a value being written now may replace the wallet's. If so, it is the wallet's value from now
     /// on.
