@@ -31,11 +31,10 @@ private:
     Weak<Loading> spinner_;
 };
 
-Loading& Loading::startLoading(Node& node, std::string title) {
+void Loading::startLoading(Node& node, std::string title) {
     Loading& spinner = put(node, title.empty() ? kTag : 0);
     spinner.holds_ = 1;  // only stopLoading takes it off
     if (!title.empty()) spinner.setTitle(std::move(title));
-    return spinner;
 }
 
 void Loading::holdWhile(Node& owner, Node& wait) {

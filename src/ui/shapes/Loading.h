@@ -12,7 +12,7 @@ public:
     static constexpr int kTag = 99999;
 
     /// Replaces the node's spinner. With a title the spinner lies under the node's other children.
-    static Loading& startLoading(Node& node, std::string title = {});
+    static void startLoading(Node& node, std::string title = {});
     static void stopLoading(Node& node) { node.removeChild(kTag); }
     /// Shows the spinner of `owner` until `wait`, one of its children, goes. Waits on one node share a
     /// spinner.
