@@ -25,6 +25,15 @@ struct DialogsTest : GameTest {
         return {&owner, [this](int value) { reports.push_back(value); }};
     }
 
+    /// Asks the quick purchase for gold, whose answer waits until it is released.
+    void exchangeWithTheAnswerHeld() {
+        give(Item::Diamonds, 100000);
+        server().hold("ExchangeMoney");
+        QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+        slide();
+        press("quick-buy01.png");
+    }
+
     std::vector<int> reports;
 };
 
@@ -100,11 +109,7 @@ TEST_F(DialogsTest, GoldIsBoughtWithExactlyEnoughDiamondsAndOtherwiseTheyArePaid
 }
 
 TEST_F(DialogsTest, TheBackKeyInMidRequestLeavesAUsableScreenAndTheWalletStillFollows) {
-    give(Item::Diamonds, 100000);
-    server().hold("ExchangeMoney");
-    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
-    slide();
-    press("quick-buy01.png");
+    exchangeWithTheAnswerHeld();
     wait(0.5f);
     shot("spinner.png");
     press("quick-buy01.png");
@@ -146,11 +151,7 @@ TEST_F(DialogsTest, TheSpinnerStandsOnItsNodeUntilItsLastWaitEnds) {
 }
 
 TEST_F(DialogsTest, APopUpOpenedDuringAWaitIsDrawnAboveTheSpinnerAndPressed) {
-    give(Item::Diamonds, 100000);
-    server().hold("ExchangeMoney");
-    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
-    slide();
-    press("quick-buy01.png");
+    exchangeWithTheAnswerHeld();
     wait(2.5f);  // past the in-game toast
     AlertDialog::startAlertDialog("确定吗？", recorder());
     slide();
