@@ -72,14 +72,13 @@ int GameModel::getVipLevel(int payTotal) const {
 }
 
 void GameModel::takeWallet(const JsonView& data) {
-    if (!walletClock.admits()) return;
     money = data["money"].asInt();
     rmb = data["rmb"].asInt();
     coin = data["coin"].asInt();
 }
 
 void GameModel::takeProps(const JsonView& data) {
-    if (!walletClock.admits()) return;
+    if (!walletClock.admits(propsArrived)) return;
     huanpai = data["huanpai"].asInt();
     jinbi = data["jinbi"].asInt();
     fanbei4 = data["fanbei4"].asInt();
@@ -88,9 +87,9 @@ void GameModel::takeProps(const JsonView& data) {
 }
 
 void GameModel::takeBelongings(const JsonView& data) {
-    if (!walletClock.admits()) return;
     takeWallet(data);
     takeProps(data);
+    if (!walletClock.admits(belongingsArrived)) return;
     jiamisuo = data["jiamisuo"].asInt();
     yaoshi = data["yaoshi"].asInt();
     pay_total = data["pay_total"].asInt();

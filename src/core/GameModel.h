@@ -46,8 +46,9 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// 0 to 18.
     int getVipLevel(int payTotal) const;
 
-    // From a server's answer, in which an absent member reads as 0. Nothing is taken from an answer that
-    // the wallet's clock finds older than the wallet.
+    // From a server's answer, in which an absent member reads as 0. The wallet's clock leaves whatever it
+    // finds older than what it would replace: gold, diamonds and vouchers each on its own, the props
+    // together, and the rest of the belongings together.
 
     /// Gold, diamonds and vouchers.
     void takeWallet(const JsonView& data);
@@ -55,6 +56,8 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     void takeProps(const JsonView& data);
     /// The wallet, the props, locks and keys, the recharge total, cars and gifts.
     void takeBelongings(const JsonView& data);
+
+    WalletClock walletClock;  ///< orders the writers of the wallet and of the unread count
 
     // The device and the build.
     float designWidth = 1280, designHeight = 720;
@@ -78,21 +81,22 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     int login_days = 0;
     int is_get = 0;  ///< 1 once today's login reward is taken
     int pay_total = 0;
-    int mfirst = 0;       ///< 1 after the first recharge
-    int msg_number = -1;  ///< unread messages; -1 until the first heartbeat
-    int onplay = 0;       ///< players online
+    int mfirst = 0;                          ///< 1 after the first recharge
+    ClockedInt msg_number{walletClock, -1};  ///< unread messages; -1 until the first heartbeat
+    int onplay = 0;                          ///< players online
 
     // Belongings.
-    WalletClock walletClock;         ///< orders the writers of the wallet
-    WalletValue money{walletClock};  ///< gold
-    WalletValue rmb{walletClock};    ///< diamonds
-    WalletValue coin{walletClock};   ///< vouchers
+    ClockedInt money{walletClock};  ///< gold
+    ClockedInt rmb{walletClock};    ///< diamonds
+    ClockedInt coin{walletClock};   ///< vouchers
     int huanpai = 0, jinbi = 0, fanbei4 = 0, fanbei8 = 0, tiren = 0;
     int jiamisuo = 0, yaoshi = 0;  ///< locks and keys of the safe box
     int cur_motoring = 0;          ///< the car in use; 0 for none
     CarCounts motoring{};
     GiftCounts gift{};
     bool moneyChanged = false;  ///< by something outside the card room, which then redraws
+    /// When the props, and the rest of what the heartbeat brings besides the wallet, last arrived.
+    WalletClock::Stamp propsArrived, belongingsArrived;
 
     // The server's configuration, copied at login.
     std::array<int, 18> vip_config{18, 88, 188, 1888, 2888};  ///< the recharge total of each VIP level

@@ -42,14 +42,13 @@ WalletClock::Answering HttpPacket::answering() const {
     return model().walletClock.answering(moments);
 }
 
+void HttpPacket::awaitedBy(const engine::Mortal& waiter) const {
+    model().walletClock.awaitBy(requested, waiter.lifetime());
+}
+
 void HttpAgent::setUidAndSkey(int uid, std::string skey) {
     uidText_ = std::to_string(uid);
     skey_ = std::move(skey);
-}
-
-bool HttpAgent::awaitsAnswerSentBetween(WalletClock::Moment after, WalletClock::Moment before) const {
-    const auto first = unanswered_.upper_bound(after);
-    return first != unanswered_.end() && *first < before;
 }
 
 HttpPacket& HttpAgent::getHttpPacket(std::string_view code) {
@@ -80,8 +79,7 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     packet.paramText = toCompactJson(packet.param);
 
     logInfo("HttpAgent::sendHttp [{}]", action.code);
-    const WalletClock::Moment sent = model().walletClock.now();
-    unanswered_.insert(sent);
+    const WalletClock::Moment sent = packet.requested = model().walletClock.send();
     httpClient().send({.url = urlOf(action, packet.paramText),
                        .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
                       [this, code = action.code, sent](const HttpResponse& response) {
@@ -91,11 +89,10 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
 }
 
 void HttpAgent::httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response) {
-    if (const auto request = unanswered_.find(sent); request != unanswered_.end()) unanswered_.erase(request);
     HttpPacket& packet = packets_[code];
     packet.status = store(response, packet);
     // The request's own moment, since a slow answer may come after the slot has been asked again.
-    packet.moments = {.sent = sent, .arrived = model().walletClock.now()};
+    packet.moments = model().walletClock.arrive(sent);
     const Reply reply = packet.outcome();
     logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
             static_cast<int>(packet.status), reply.ret());

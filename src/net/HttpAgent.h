@@ -4,12 +4,12 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "core/Core.h"
 #include "core/model/WalletClock.h"
+#include "engine/base/Lifetime.h"
 #include "engine/base/Singleton.h"
 #include "net/ApiActions.h"
 #include "net/Reply.h"
@@ -31,13 +31,17 @@ struct HttpPacket {
     JsonView data() const { return JsonView(reply)["data"]; }
     /// Until it ends, what the wallet is given comes from the latest outcome.
     [[nodiscard]] WalletClock::Answering answering() const;
+    /// Until the waiter is gone, the answer to the latest request counts as awaited, also once it has
+    /// arrived, so that the heartbeat gives way to it.
+    void awaitedBy(const engine::Mortal& waiter) const;
 
     HttpStatus status = HttpStatus::Pending;
     Json::Value param;      ///< of the latest request
     std::string paramText;  ///< the same, as it was sent
     std::string body;       ///< inflated, or as received when it does not inflate
     Json::Value reply;
-    WalletClock::Answer moments;  ///< of the latest outcome
+    WalletClock::Moment requested = 0;  ///< when the latest request was sent
+    WalletClock::Answer moments;        ///< of the latest outcome
 };
 
 enum class ImageStatus { Pending = 0, NoResponse = 1, NotWritable = 2, Available = 3 };
@@ -69,9 +73,6 @@ public:
     HttpPacket& slot(const ApiAction& action) { return packets_[action.code]; }
     /// By the code's decimal text. An unknown code gets a slot that nothing ever fills.
     HttpPacket& getHttpPacket(std::string_view code);
-
-    /// Whether the answer is still awaited to a request that was sent between these moments.
-    bool awaitsAnswerSentBetween(WalletClock::Moment after, WalletClock::Moment before) const;
 
     /// The "data" of the last GameConf answer that succeeded.
     JsonView gameConfig() const { return gameConfig_; }
@@ -210,7 +211,6 @@ private:
     std::string url_, imageUrl_;
     std::string uidText_, skey_;
     std::map<int, HttpPacket> packets_;
-    std::multiset<WalletClock::Moment> unanswered_;  ///< when the requests still on their way were sent
     Json::Value gameConfig_;
 
     std::array<HttpImagePacket, kImageSlots> imagePackets_;

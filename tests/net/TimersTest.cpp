@@ -10,7 +10,21 @@ namespace cardhall {
 namespace {
 
 using testing::ElementsAre;
-using TimersTest = NetTest;
+
+struct TimersTest : NetTest {
+    /// Waits for the heartbeat's next request.
+    HttpExchange beat() {
+        const int before = httpClient().inFlight();
+        waitUntil([&] { return httpClient().inFlight() > before; }, 10);
+        return http.next();
+    }
+    /// With an answer that the heartbeat's poll then takes.
+    void answer(HttpExchange& exchange, int n) {
+        exchange.answerGzipped(fmt::format(
+            R"({{"ret": 0, "data": {{"money": {0}, "rmb": {0}, "huanpai": {0}, "onplay": {0}}}}})", n));
+        wait(1);
+    }
+};
 
 TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATable) {
     const auto beat = [&](int ret, int n) {
@@ -49,23 +63,14 @@ TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATab
 }
 
 TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
-    const auto answer = [&](HttpExchange& exchange, int n) {
-        exchange.answerGzipped(fmt::format(
-            R"({{"ret": 0, "data": {{"money": {0}, "rmb": {0}, "huanpai": {0}, "onplay": {0}}}}})", n));
-        wait(1);
-    };
-    const auto beat = [&] {
-        const int before = httpClient().inFlight();
-        waitUntil([&] { return httpClient().inFlight() > before; }, 10);
-        return http.next();
-    };
     HeartBeatTimer::getInstance().startScheduler();
 
     HttpExchange first = beat();
     model().money = 5;  // as a game server's push would
     answer(first, 1);
     EXPECT_EQ(model().money, 5) << "read before the push";
-    EXPECT_EQ(model().huanpai, 0);
+    EXPECT_EQ(model().rmb, 1) << "no newer diamonds had arrived";
+    EXPECT_EQ(model().huanpai, 1);
     EXPECT_EQ(model().onplay, 1);
 
     HttpExchange second = beat();
@@ -92,6 +97,28 @@ TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
     HttpExchange fifth = beat();
     answer(fifth, 6);
     EXPECT_EQ(model().money, 6) << "sent after the purchase arrived";
+}
+
+TEST_F(TimersTest, ABeatGivesWayToAnAnswerUntilWhoeverWaitsForItHasItOrIsGone) {
+    constexpr std::string_view kPurchase = R"({"ret": 0, "data": {"money": 5}})";
+    HeartBeatTimer::getInstance().startScheduler();
+
+    HttpExchange first = beat();
+    Node& shop = director().runningScene().add<Node>();
+    api().doExchangeMoney(1).awaitedBy(shop);
+    http.next().answerGzipped(kPurchase);
+    answer(first, 1);
+    EXPECT_EQ(model().money, 0) << "the purchase has arrived, but nobody has taken it yet";
+    EXPECT_EQ(model().onplay, 1);
+
+    HttpExchange second = beat();
+    api().doExchangeMoney(1).awaitedBy(shop);
+    http.next().answerGzipped(kPurchase);
+    shop.remove();
+    api().doMessageReset();  // nobody waits for its answer
+    http.next().answerGzipped(R"({"ret": 0})");
+    answer(second, 2);
+    EXPECT_EQ(model().money, 2) << "whoever waited for the purchase has gone";
 }
 
 TEST_F(TimersTest, AvatarsLoadFiveAtATimeFromTheSmallestUid) {

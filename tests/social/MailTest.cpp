@@ -70,6 +70,42 @@ TEST_F(MailTest, TheAnswersIndexNamesTheRowThatIsMarked) {
     }
 }
 
+TEST_F(MailTest, ABeatReadBeforeTheLettersWereShownLeavesTheUnreadCountCleared) {
+    const auto newMailShown = [this] { return find<Lobby>()->child(Lobby::Tag::MailBadge)->isShown(); };
+    mail({model().uid, "甲", "", {}});
+    waitUntil([] { return model().msg_number == 1; }, 11);
+    EXPECT_TRUE(newMailShown());
+    server().hold("HeartBeat");
+    waitUntil([this] { return server().heldAnswers() > 0; }, 11);
+    act("lobby-email01.png");
+    ASSERT_EQ(model().msg_number, 0);
+
+    server().release("HeartBeat");
+    wait(1.1f);
+    act("common-back01.png");
+    EXPECT_EQ(model().msg_number, 0);
+    EXPECT_FALSE(newMailShown());
+
+    mail({model().uid, "乙", "", {}});
+    waitUntil([] { return model().msg_number == 1; }, 11);
+    wait(1);
+    EXPECT_TRUE(newMailShown());
+}
+
+TEST_F(MailTest, ACountThatArrivesWhileTheLettersLoadIsClearedWhenTheyAreShown) {
+    mail({model().uid, "甲", "", {}});
+    server().hold("MessageList");
+    press("lobby-email01.png");
+    model().onplay = -1;
+    waitUntil([] { return model().onplay != -1; }, 11);
+    ASSERT_EQ(model().msg_number, 1);
+
+    server().release("MessageList");
+    wait(0.1f);
+    ASSERT_TRUE(showsText("甲"));
+    EXPECT_EQ(model().msg_number, 0);
+}
+
 TEST_F(MailTest, TheEventPageLeadsBackToTheLobby) {
     director().show<Event>();
     step();

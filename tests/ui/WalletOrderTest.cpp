@@ -6,10 +6,14 @@
 namespace support {
 namespace {
 
-/// The quick purchase, whose header shows the wallet, in the lobby.
+/// The quick purchase, whose header shows the wallet, and the heartbeat, which brings the server's.
 struct WalletOrderTest : GameTest {
-    WalletOrderTest() {
-        signIn();
+    /// The heartbeat's poll, once a second.
+    static constexpr int kFramesBetweenPolls = 30;
+
+    WalletOrderTest() { signIn(); }
+
+    void openQuickPurchase() {
         QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
         slide();
     }
@@ -25,6 +29,16 @@ struct WalletOrderTest : GameTest {
         wait(1.1f);
     }
 
+    /// The poll that takes a beat's answer keeps the phase that it had at login, which a beat taken shows.
+    void findWhenBeatsAreTaken() {
+        model().onplay = -1;
+        waitUntil([] { return model().onplay != -1; }, 11);
+        director().overlay().add<Node>().every(kEveryFrame, [this] { ++framesSinceABeatWasTaken_; });
+    }
+    void stepToTheFrameBeforeABeatIsTaken() {
+        while ((framesSinceABeatWasTaken_ + 1) % kFramesBetweenPolls != 0) step();
+    }
+
     void expectServersWalletShown() {
         EXPECT_EQ(model().money, owned(Item::Gold));
         EXPECT_EQ(model().rmb, owned(Item::Diamonds));
@@ -36,9 +50,12 @@ struct WalletOrderTest : GameTest {
     JsonView dearestGold() const {
         return gameConfig()["goodses"][std::min(8, gameConfig()["goodses"].size()) - 1];
     }
+
+    int framesSinceABeatWasTaken_ = 0;
 };
 
 TEST_F(WalletOrderTest, ABeatReadBeforeAPurchaseAndAnsweredAfterItLeavesThePurchaseShown) {
+    openQuickPurchase();
     give(Item::Diamonds, dearestGold()["rmb"].asInt());
     holdNextBeat();
     press("quick-buy01.png");
@@ -47,11 +64,11 @@ TEST_F(WalletOrderTest, ABeatReadBeforeAPurchaseAndAnsweredAfterItLeavesThePurch
     ASSERT_EQ(owned(Item::Diamonds), 0);
     expectServersWalletShown();
 
-    model().msg_number = -7;
+    model().onplay = -7;
     deliverBeats();
     shot("wallet-after-old-beat.png");
     expectServersWalletShown();
-    EXPECT_NE(model().msg_number, -7) << "the beat's other news is taken";
+    EXPECT_NE(model().onplay, -7) << "the beat's other news is taken";
 
     // A gift made on the server alone shows at the next beat, which is sent after the purchase arrived.
     const int uid = model().uid;
@@ -62,6 +79,7 @@ TEST_F(WalletOrderTest, ABeatReadBeforeAPurchaseAndAnsweredAfterItLeavesThePurch
 }
 
 TEST_F(WalletOrderTest, APaymentCreditedWhileABeatIsOnItsWayIsShownAndSpentOnGold) {
+    openQuickPurchase();
     give(Item::Diamonds, 20);
     holdNextBeat();
     pay(1000);
@@ -77,6 +95,51 @@ TEST_F(WalletOrderTest, APaymentCreditedWhileABeatIsOnItsWayIsShownAndSpentOnGol
     EXPECT_THAT(fakeHost().payments, testing::IsEmpty()) << "no second payment";
     EXPECT_EQ(server().requests("ExchangeMoney").size(), 1u);
     EXPECT_EQ(owned(Item::Diamonds), diamonds - dearestGold()["rmb"].asInt());
+    expectServersWalletShown();
+}
+
+TEST_F(WalletOrderTest, APurchaseAnsweredInTheFrameThatTakesABeatReadBeforeItIsShown) {
+    openQuickPurchase();
+    give(Item::Diamonds, dearestGold()["rmb"].asInt());
+    findWhenBeatsAreTaken();
+    holdNextBeat();
+    server().hold("ExchangeMoney");
+    press("quick-buy01.png");
+    ASSERT_EQ(server().heldAnswers(), 2);
+
+    stepToTheFrameBeforeABeatIsTaken();
+    model().onplay = -7;
+    server().release("HeartBeat");
+    server().release("ExchangeMoney");
+    step();
+    ASSERT_NE(model().onplay, -7) << "the beat is taken in this frame";
+    ASSERT_EQ(lastToast(), "钻石兑换金币成功") << "and the purchase";
+    wait(0.3f);
+    shot("wallet-after-beat-and-purchase.png");
+    expectServersWalletShown();
+}
+
+TEST_F(WalletOrderTest, ACarBoughtWhileAnExchangeIsOnItsWayLeavesTheExchangesGold) {
+    give(Item::Diamonds, 100'000);
+    for (const char* picture :
+         {"lobby-store01.png", "shop-car01.png", "shop-pay01.png", "qucik_money01.png"}) {
+        press(picture);
+        slide();
+    }
+    server().hold("ExchangeMoney");
+    press("quick-buy01.png");
+    back();  // the exchange goes on without the dialog
+    slide();
+    press("shop-reward-bg.png");
+    slide();
+    press("common-ok01.png");
+    slide();
+    ASSERT_EQ(lastToast(), "购买座驾成功");
+
+    server().release("ExchangeMoney");
+    wait(1);  // and the shop's wallet is shown anew
+    ASSERT_EQ(lastToast(), "钻石兑换金币成功");
+    shot("wallet-after-car-and-exchange.png");
     expectServersWalletShown();
 }
 

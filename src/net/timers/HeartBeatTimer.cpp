@@ -27,15 +27,10 @@ void HeartBeatTimer::update() {
     const std::optional<Reply> reply = slot.take();
     if (!reply || !reply->ok()) return;
     const JsonView data = reply->data();
-    // At a table, the table server's messages own the wallet. A beat read on the server before the wallet's
-    // latest value arrived leaves it alone (the wallet's clock sees to that), and so does a beat that was on
-    // its way while the player asked for something: that answer is the newer one, and is still awaited.
-    const WalletClock::Answer beat = slot.moments;
-    if (model().venueIndex == GameModel::kNoVenue &&
-        !api().awaitsAnswerSentBetween(beat.sent, beat.arrived)) {
-        const auto answering = slot.answering();
-        model().takeBelongings(data);
-    }
+    // The wallet's clock leaves what it finds older, or what may be older than an answer still awaited.
+    const auto answering = slot.answering();
+    // At a table, the table server's messages own the wallet.
+    if (model().venueIndex == GameModel::kNoVenue) model().takeBelongings(data);
     model().onplay = data["onplay"].asInt();
     model().msg_number = data["msg_number"].asInt();
     logDebug("pay_ok [{}] pay_ng [{}]", data["pay_ok"].asInt(), data["pay_ng"].asInt());

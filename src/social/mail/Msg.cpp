@@ -151,13 +151,13 @@ Msg::Msg() {
 
 std::unique_ptr<Node> Msg::makePage(int tab) {
     if (tab == kNotices) return std::make_unique<SysMsg>(notices_);
-    model().msg_number = 0;
+    model().msg_number.setOnDevice(0);
     badge_->setNum(0);
     return std::make_unique<MyMsg>(personal_);
 }
 
 void Msg::updateMsgHintNum() {
-    const int unread = std::max(model().msg_number, 0);
+    const int unread = std::max<int>(model().msg_number, 0);
     badge_->setNum(unread);
     if (unread == 0) unschedule(&Msg::updateMsgHintNum);
 }

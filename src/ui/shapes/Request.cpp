@@ -6,6 +6,7 @@ namespace cardhall {
 
 Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestStyle style) {
     auto& wait = owner.add<Node>();
+    slot.awaitedBy(wait);
     if (style.spinner) Loading::holdWhile(owner, wait);
     wait.every(style.pollInterval, [&wait, &slot, handler = std::move(handler)] {
         if (slot.isPending()) return;

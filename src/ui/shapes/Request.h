@@ -23,7 +23,7 @@ using ReplyHandler = std::function<void(const Reply&)>;
 /// Shows the spinner, polls the slot, removes the spinner and hands over the outcome. The wait is an unseen
 /// child of `owner`: if that goes first, so does the spinner, and the handler is not called.
 /// While the handler runs, what it writes into the wallet counts as the answer's: a `WalletClock` drops it
-/// when a newer wallet has arrived since the request was sent.
+/// when a newer value has arrived since the request was sent. Until then the heartbeat gives way to it.
 /// Returns the wait, for an owner that wants to know whether it is still on, or to remove() it.
 Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestStyle style = {});
 
