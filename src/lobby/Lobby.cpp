@@ -1,5 +1,7 @@
 #include "lobby/Lobby.h"
 
+#include <algorithm>
+
 #include "engine/widgets/ParticleEmitter.h"
 #include "lobby/venues/Venue.h"
 #include "social/broadcast/Buzz.h"
@@ -38,6 +40,10 @@ struct Icon {
     Point anchor = kCenter;
 };
 
+constexpr float kDoubleRechargeLeft = 350;
+/// Between the end of the online count and a double-recharge icon that it has pushed along.
+constexpr float kOnlineCountGap = 8;
+
 bool isOpen(std::string_view feature) {
     return gameConfig()[fmt::format("{}_isopen", feature)].asInt() == 1;
 }
@@ -57,13 +63,14 @@ constexpr Icon kIcons[] = {
     {Tag::Market, {-440, 140}, "lobby-business0{}.png", 1, 0, [] { return isOpen("bourse"); }, {}, 0, 2},
     // Starts at 350 rather than being centred there: the online count beside it, "在线玩家：" and three
     // digits, reaches about 340, so a centred picture of any useful size would cover its end and take its
-    // taps.
+    // taps. A longer count pushes it to the right (placeDoubleRecharge).
     {.tag = Tag::DoubleRecharge,
-     .position = {350, 140},
+     .position = {kDoubleRechargeLeft, 140},
      .pictures = "lobby-sb-icon0{}.png",
      .pressed = 2,
      .frames = 2,
      .isOn = [] { return isOpen("pay_event"); },
+     .animationTag = Tag::DoubleRechargeAnimation,
      .anchor = kLeft},
     {Tag::Update,
      {-560, 140},
@@ -203,6 +210,7 @@ void Lobby::update() {
     child<Label>(Tag::Gold)->setText(Utils::toNum(me.money));
     child<Label>(Tag::Diamonds)->setText(std::to_string(me.rmb));
     child<Label>(Tag::Online)->setText(fmt::format("在线玩家：{}", me.onplay));
+    placeDoubleRecharge();
     if (std::exchange(me.avatarChanged, false)) showAvatar();
     if (me.mfirst == 1) {
         removeChild(Tag::FirstPurchase);
@@ -213,6 +221,18 @@ void Lobby::update() {
         child(Tag::NewRedPacket)->setVisible(me.redFlag);
         child(Tag::NewRedPacketAnimation)->setVisible(me.redFlag);
     }
+}
+
+/// The icon keeps its place while the online count ends short of it, and otherwise stands just past the
+/// count, so that it never covers a digit or takes its taps. Even the longest count leaves it clear of the
+/// icons on its right, which are laid out from the window's right edge.
+void Lobby::placeDoubleRecharge() {
+    Node* icon = child(Tag::DoubleRecharge);
+    if (!icon) return;
+    const float countEnd = child<Label>(Tag::Online)->box().right();
+    const Point at(std::max(kDoubleRechargeLeft, countEnd + kOnlineCountGap), icon->position().y);
+    icon->setPosition(at);
+    child(Tag::DoubleRechargeAnimation)->setPosition(at);
 }
 
 void Lobby::updateMsgHintNum() {

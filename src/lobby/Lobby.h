@@ -37,6 +37,7 @@ public:
         Pet = 202,
         LuckyBags = 203,
         DoubleRecharge = 204,
+        DoubleRechargeAnimation = 205,
         RedPackets = 213,
         NewRedPacketAnimation = 214,
         NewRedPacket = 215,
@@ -68,6 +69,7 @@ private:
     void addRedPackets();
     void showAvatar();
     void update();
+    void placeDoubleRecharge();
     void updateMsgHintNum();
     Selector buttons() { return {this, &Lobby::kxCallback}; }
 

@@ -5,6 +5,7 @@
 #include "lobby/PreRoom.h"
 #include "lobby/paged/PagedVenues.h"
 #include "lobby/venues/ClassVenue.h"
+#include "minigames/activities/ActivityDouble.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/QuickBuy.h"
 
@@ -19,6 +20,17 @@ struct LobbyTest : GameTest {
     void pressVenue(std::string_view name) {
         press(fmt::format("lobby-venue-{}{}.png", name, model().meinv_pic_isopen == 1 ? "" : "1"));
         slide();
+    }
+
+    /// As a server with that many players would, in the next heartbeat; returns once the lobby shows it.
+    void reportOnline(int players) {
+        const int uid = model().uid;
+        Json::Value beat =
+            server().run([&](standin::Context& context) { return context.accounts.walletJson(uid); });
+        beat["onplay"] = players;
+        server().script("HeartBeat", standin::object({{"ret", 0}, {"data", beat}}));
+        const std::string shown = fmt::format("在线玩家：{}", players);
+        waitUntil([&] { return find<Lobby>()->child<Label>(Lobby::Tag::Online)->text() == shown; }, 20);
     }
 };
 
@@ -75,6 +87,41 @@ TEST_P(LobbyShapeTest, NoButtonCoversAnotherAndTheMenusOpenAndClose) {
     ASSERT_EQ(fakeHost().shares.size(), 1u);
     EXPECT_EQ(fakeHost().shares[0].target, 1);
     EXPECT_EQ(fakeHost().shares[0].link, gameConfig()["weixin_share_url"].asString());
+}
+
+TEST_P(LobbyShapeTest, TheDoubleRechargeIconMakesRoomForAnyOnlineCount) {
+    signIn();
+    model().updateAvailable = true;  // the next icon on its right
+    director().show<Lobby>();
+    step();
+    const Lobby& lobby = *find<Lobby>();
+    const Label& online = *lobby.child<Label>(Lobby::Tag::Online);
+    const Node& icon = *lobby.child(Lobby::Tag::DoubleRecharge);
+    const auto isIcon = [](const Sprite* sprite) { return sprite->picture().starts_with("lobby-sb-icon"); };
+    ASSERT_LT(online.worldBox().right(), 342) << "the stand-in's count has three digits";
+    EXPECT_EQ(icon.worldBox().x, 350);
+    EXPECT_EQ(icon.worldBox().center().y, 140);
+
+    for (const int players : {4321, 54321, 2'147'483'647}) {
+        reportOnline(players);
+        shot(fmt::format("online-{}-{}.png", players, GetParam().width));
+        const Rect text = online.worldBox(), button = icon.worldBox();
+        EXPECT_GT(button.x, text.right()) << players;
+        EXPECT_LT(button.x, text.right() + 12) << players;
+        EXPECT_EQ(button.center().y, 140);
+        for (const Sprite* sprite : findAll<Sprite>()) {
+            const Rect shared = button.intersection(sprite->worldBox());
+            if (isIcon(sprite)) {
+                EXPECT_EQ(sprite->worldBox(), button) << "the picture and its animation";
+            } else if (dynamic_cast<const MenuItem*>(sprite)) {
+                EXPECT_EQ(shared.width * shared.height, 0) << sprite->picture() << players;
+            }
+        }
+        tap({text.right() - 1, text.center().y});
+        EXPECT_EQ(Popup::find<ActivityDouble>(), nullptr) << "a tap on the last digit of " << players;
+    }
+    tap(icon);
+    EXPECT_NE(Popup::find<ActivityDouble>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapeTest,
