@@ -14,6 +14,9 @@ struct Options {
     /// Of the HTTP API. With 0, and for the game servers, the port of the last run is taken if it is free.
     int port = 0;
 
+    /// Players counted online beside the bots and the connected clients, as on a busy server.
+    int crowd = 0;
+
     std::optional<std::uint64_t> seed;
     /// Time moves only through Server::advance().
     bool manualClock = false;

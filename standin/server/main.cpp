@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     CLI::App app("Cardhall's stand-in server, on loopback");
     app.add_option("--data", options.dataDirectory, "Folder for the accounts and client.json")->required();
     app.add_option("--port", options.port, "Port of the HTTP API")->check(CLI::Range(1, 65'535));
+    app.add_option("--crowd", options.crowd, "Players counted online beside the bots and the clients")
+        ->check(CLI::Range(0, 1'000'000'000));
     try {
         app.parse(argc, argv);
         serveUntilInterrupted(options);

@@ -60,6 +60,14 @@ TEST_F(ServerHall, TheHeartbeatCarriesAllThatThePlayerOwns) {
     }
 }
 
+TEST_F(ServerHall, ACrowdCountsAmongThePlayersOnline) {
+    const int alone = player.call("HeartBeat")["onplay"].asInt();
+    options.crowd = 54'321;
+    restart();
+    EXPECT_EQ(player.call("HeartBeat")["onplay"].asInt(), alone + 54'321);
+    EXPECT_EQ(player.call("GameConf")["onplay"].asInt(), alone + 54'321);
+}
+
 TEST_F(ServerHall, APaymentCreditsDiamondsAndItsBonuses) {
     setCount(player.uid, Item::Diamonds, 0);
     configure("pay_event_isopen", 0);

@@ -39,7 +39,7 @@ Json::Value Hall::heartBeat(int uid) const {
 }
 
 int Hall::playersOnline() const {
-    return Bots::kCount + static_cast<int>(context_.service("buzz").online().size());
+    return context_.options.crowd + Bots::kCount + static_cast<int>(context_.service("buzz").online().size());
 }
 
 HttpResponse Hall::page(std::string_view name) const {
