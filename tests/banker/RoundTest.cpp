@@ -211,6 +211,26 @@ TEST_F(BankerTest, ABetReplyThrowsTheOwnChipAndLaysOnlyTheOthers) {
     EXPECT_THAT(texts(), testing::IsSupersetOf({"104", "18", "6", "100万", "10万"}));
 }
 
+TEST_F(BankerTest, TheChipsAreTaggedFromTenInTheOrderTheyCame) {
+    enterGame();
+    BankerChip& chips = *find<BankerChip>();
+    const auto tags = [&] {
+        std::vector<int> found;
+        for (const Node* chip : chips.children()) found.push_back(chip->tag());
+        return found;
+    };
+    receive(R"({"cmd": 4003, "state": 1, "after": 20})");
+    receive(R"({"cmd": 4004, "state": 1, "my_counts": [1, 0, 1], "total_counts": [3, 0, 1]})");
+    EXPECT_THAT(tags(), ElementsAre(10, 11, 12, 13)) << "two laid for others, then two thrown";
+    chips.sendWinBet(BankerChip::Winner::Banker);
+    wait(1);
+    chips.addBet(0, 40'000);
+    EXPECT_THAT(tags(), ElementsAre(10, 11)) << "the swept chips are no longer counted";
+    receive(R"({"cmd": 4003, "state": 1, "after": 20})");
+    receive(R"({"cmd": 4004, "state": 1, "my_counts": [0, 1, 0], "total_counts": [0, 1, 0]})");
+    EXPECT_THAT(tags(), ElementsAre(10)) << "a new round starts on an empty table";
+}
+
 /// A nested node, as `tree` lists it.
 const Node* partTagged(const Node& table, int tag) {
     for (const Node* child : table.children()) {

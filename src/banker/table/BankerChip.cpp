@@ -50,13 +50,19 @@ void BankerChip::sendWinBet(Winner winner) {
     float delay = 0;
     for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip) {
         delay += kSweepStagger;
-        (*chip)->run(act::delay(delay), act::moveTo(kSweepSeconds, target), act::remove());
+        (*chip)->run(act::delay(delay), act::moveTo(kSweepSeconds, target),
+                     act::call([this] { --chipCount_; }), act::remove());
         (*chip)->run(act::fadeTo(delay + kSweepSeconds, 200));
     }
 }
 
+void BankerChip::hideChip() {
+    removeAllChildren();
+    chipCount_ = 0;
+}
+
 Sprite& BankerChip::addChip(std::int64_t amount, Point position) {
-    return add<Sprite>({.at = position, .scale = 0.5f}, pictureOf(amount));
+    return add<Sprite>({.at = position, .tag = kFirstTag + chipCount_++, .scale = 0.5f}, pictureOf(amount));
 }
 
 Point BankerChip::randomSpot(int area) const {

@@ -8,7 +8,8 @@
 
 namespace cardhall {
 
-/// Its children are the chips and nothing else. Amounts are in gold.
+/// Its children are the chips and nothing else. A new one is tagged 10 plus the number already there, so the
+/// chips carry 10, 11 and on in the order they came. Amounts are in gold.
 class BankerChip : public Layer {
 public:
     static constexpr std::array kDenominations{20'000, 100'000, 500'000, 1'000'000};
@@ -30,13 +31,17 @@ public:
     /// The same after a wait, fading in.
     void sendBet(int area, std::int64_t amount, float delay);
     void sendWinBet(Winner winner);
-    void hideChip() { removeAllChildren(); }
+    void hideChip();
 
 private:
+    static constexpr int kFirstTag = 10;
+
     Sprite& addChip(std::int64_t amount, Point position);
     Point randomSpot(int area) const;
 
     const BankerGame& game_;
+    /// Laid or thrown and not yet swept away.
+    int chipCount_ = 0;
 };
 
 }  // namespace cardhall
