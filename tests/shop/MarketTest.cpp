@@ -91,6 +91,36 @@ TEST_F(MarketTest, TheListLiesBetweenTheTabsAndTheWallet) {
     shot("market-buy.png");
 }
 
+TEST_F(MarketTest, TheHeadersPlusButtonsAre116By40AndLeaveTheAmountsClear) {
+    give(Item::Gold, 3'000'000);
+    give(Item::Diamonds, 99'999);
+    open();
+    shot("market-header.png");
+    const Node& panel = *sprites("business-bg.png").at(0);
+    const Point origin = panel.worldBox().origin();
+    struct Case {
+        int button, label;
+        float right;
+        std::string_view shown;
+    };
+    for (const Case& plus : {Case{410, 11, 510, "qucik_money02.png"}, {411, 111, 792, "qucik_rmb02.png"}}) {
+        const Node& button = *panel.child(plus.button);
+        const Rect box = button.worldBox();
+        EXPECT_EQ(box.size(), Size(116, 40)) << plus.button;
+        EXPECT_EQ(box.right(), origin.x + plus.right);
+        EXPECT_EQ(box.center().y, origin.y + 35);
+        const Rect picture = button.child<MenuItem>(10)->worldBox();  // which takes the taps
+        EXPECT_EQ(box.intersection(picture), picture) << "the picture fits in the button";
+        const Label& amount = *panel.child<Label>(plus.label);
+        EXPECT_LT(amount.worldBox().right(), picture.x) << amount.text();
+        tap(picture.center());
+        slide();
+        EXPECT_TRUE(showsPicture(plus.shown)) << plus.button;
+        Popup::find<QuickBuy>()->close();
+        slide();
+    }
+}
+
 TEST_F(MarketTest, ASortedRowBuysItsOwnLotEvenAfterARefusedRefresh) {
     answer("BourseList", R"({"bourselist": [{"id": 1, "name": "A", "money": 3, "rmb": 2},
         {"id": 2, "name": "B", "money": 1, "rmb": 3}, {"id": 3, "name": "C", "money": 2, "rmb": 1}]})");

@@ -80,7 +80,7 @@ void BusinessScene::addPurse(float left, std::string_view icon, int labelTag, fl
     panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, icon);
     addLine(panel(), {left + 70, kHeaderY}, "", 30).setTag(labelTag);
     addButton(panel(), {.at = {right, kHeaderY}, .anchor = kRight, .tag = buttonTag}, "lobby-add",
-              {this, &BusinessScene::topUp});
+              {this, &BusinessScene::topUp}, {116, 40});
 }
 
 void BusinessScene::refreshHeader() {

@@ -145,7 +145,9 @@ const Table kControls{
         {"lobby-money-bg.png", {260, 50}, plate()},
         {"lobby-tip-money.png", {58, 58}, icon(), "", "coin"},
         {"lobby-tip-rmb.png", {58, 58}, icon(), "", "diamond"},
-        {"lobby-add", {50, 50}, roundButton(kGreen), "", "plus"},
+        // Centred in a 116 x 40 button at the right end of its strip, in the lobby and in the market, and
+        // clear of the amount before it.
+        {"lobby-add", {40, 40}, roundButton(kGreen), "", "plus"},
         {"lobby-setting", {64, 64}, roundButton(kTeal), "", "⚙️"},
         {"lobby-online.png", {28, 28}, drawOnlineLight},
 
