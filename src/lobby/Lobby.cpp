@@ -1,7 +1,5 @@
 #include "lobby/Lobby.h"
 
-#include <algorithm>
-
 #include "engine/widgets/ParticleEmitter.h"
 #include "lobby/venues/Venue.h"
 #include "social/broadcast/Buzz.h"
@@ -230,7 +228,8 @@ void Lobby::placeDoubleRecharge() {
     Node* icon = child(Tag::DoubleRecharge);
     if (!icon) return;
     const float countEnd = child<Label>(Tag::Online)->box().right();
-    const Point at(std::max(kDoubleRechargeLeft, countEnd + kOnlineCountGap), icon->position().y);
+    const float left = countEnd < kDoubleRechargeLeft ? kDoubleRechargeLeft : countEnd + kOnlineCountGap;
+    const Point at(left, icon->position().y);
     icon->setPosition(at);
     child(Tag::DoubleRechargeAnimation)->setPosition(at);
 }

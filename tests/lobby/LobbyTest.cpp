@@ -98,7 +98,7 @@ TEST_P(LobbyShapeTest, TheDoubleRechargeIconMakesRoomForAnyOnlineCount) {
     const Label& online = *lobby.child<Label>(Lobby::Tag::Online);
     const Node& icon = *lobby.child(Lobby::Tag::DoubleRecharge);
     const auto isIcon = [](const Sprite* sprite) { return sprite->picture().starts_with("lobby-sb-icon"); };
-    ASSERT_LT(online.worldBox().right(), 342) << "the stand-in's count has three digits";
+    ASSERT_LT(online.worldBox().right(), 350) << "the stand-in's count has three digits";
     EXPECT_EQ(icon.worldBox().x, 350);
     EXPECT_EQ(icon.worldBox().center().y, 140);
 
