@@ -8,6 +8,8 @@ namespace cardhall {
 namespace {
 
 constexpr float kAreaMargin = 30;
+/// A smaller stake of the own throws no chip.
+constexpr std::int64_t kSmallestThrown = 10;
 constexpr float kSweepSeconds = 0.7f, kSweepStagger = 0.001f;
 
 }  // namespace
@@ -33,7 +35,7 @@ void BankerChip::addBet(int area, std::int64_t amount) {
 }
 
 void BankerChip::sendBet(int area, std::int64_t amount) {
-    if (amount > 0) addChip(amount, ownThrowOrigin()).run(act::moveTo(0.3f, randomSpot(area)));
+    if (amount >= kSmallestThrown) addChip(amount, ownThrowOrigin()).run(act::moveTo(0.3f, randomSpot(area)));
 }
 
 void BankerChip::sendBet(int area, std::int64_t amount, float delay) {
