@@ -223,7 +223,10 @@ TEST_F(BankerTest, TheChipsAreTaggedFromTenInTheOrderTheyCame) {
     receive(R"({"cmd": 4004, "state": 1, "my_counts": [1, 0, 1], "total_counts": [3, 0, 1]})");
     EXPECT_THAT(tags(), ElementsAre(10, 11, 12, 13)) << "two laid for others, then two thrown";
     chips.sendBet(0, 9);
-    EXPECT_EQ(tags().size(), 4u) << "too small a stake to throw";
+    chips.showBet(0, 9);
+    EXPECT_EQ(tags().size(), 4u) << "too small an amount to draw";
+    chips.showBet(1, 100'000);
+    EXPECT_THAT(tags(), ElementsAre(10, 11, 12, 13, 14));
     chips.sendWinBet(BankerChip::Winner::Banker);
     wait(1);
     chips.addBet(0, 40'000);

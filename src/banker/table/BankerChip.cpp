@@ -8,8 +8,8 @@ namespace cardhall {
 namespace {
 
 constexpr float kAreaMargin = 30;
-/// A smaller stake of the own throws no chip.
-constexpr std::int64_t kSmallestThrown = 10;
+/// A smaller amount draws no chip.
+constexpr std::int64_t kSmallestChip = 10;
 constexpr float kSweepSeconds = 0.7f, kSweepStagger = 0.001f;
 
 }  // namespace
@@ -30,12 +30,16 @@ std::vector<int> BankerChip::pileOf(std::int64_t amount) {
 void BankerChip::addBet(int area, std::int64_t amount) {
     auto room = kMaxChips - std::ssize(children());
     for (const int value : pileOf(amount)) {
-        if (room-- > 0) addChip(value, randomSpot(area));
+        if (room-- > 0) showBet(area, value);
     }
 }
 
+void BankerChip::showBet(int area, std::int64_t amount) {
+    if (amount >= kSmallestChip) addChip(amount, randomSpot(area));
+}
+
 void BankerChip::sendBet(int area, std::int64_t amount) {
-    if (amount >= kSmallestThrown) addChip(amount, ownThrowOrigin()).run(act::moveTo(0.3f, randomSpot(area)));
+    if (amount >= kSmallestChip) addChip(amount, ownThrowOrigin()).run(act::moveTo(0.3f, randomSpot(area)));
 }
 
 void BankerChip::sendBet(int area, std::int64_t amount, float delay) {

@@ -26,6 +26,8 @@ public:
 
     /// Lays a pile at once.
     void addBet(int area, std::int64_t amount);
+    /// Lays one chip at once.
+    void showBet(int area, std::int64_t amount);
     /// Throws one chip from the player's corner.
     void sendBet(int area, std::int64_t amount);
     /// The same after a wait, fading in.
