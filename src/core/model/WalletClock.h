@@ -62,8 +62,6 @@ public:
         std::optional<Answer> outer_;
     };
 
-    Moment now() { return ++now_; }
-
     // The requests of the HTTP API.
 
     /// A request is sent now; its answer is awaited from now on.
@@ -89,6 +87,7 @@ private:
         bool isAwaited() const;
     };
 
+    Moment now() { return ++now_; }
     bool awaitsSentDuring(const Answer& answer) const;
     void forgetHandled();
 
