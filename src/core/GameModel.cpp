@@ -77,13 +77,13 @@ void GameModel::takeWallet(const JsonView& data) {
     coin = data["coin"].asInt();
 }
 
-void GameModel::takeProps(const JsonView& data) {
+void GameModel::takeProps(const JsonView& data, KickCards kickCards) {
     if (!walletClock.admits(propsArrived)) return;
     huanpai = data["huanpai"].asInt();
     jinbi = data["jinbi"].asInt();
     fanbei4 = data["fanbei4"].asInt();
     fanbei8 = data["fanbei8"].asInt();
-    tiren = data["tiren"].asInt();
+    if (kickCards == KickCards::Counted) tiren = data["tiren"].asInt();
 }
 
 void GameModel::takeBelongings(const JsonView& data) {

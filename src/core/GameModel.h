@@ -52,8 +52,10 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
 
     /// Gold, diamonds and vouchers.
     void takeWallet(const JsonView& data);
-    /// The five kinds of prop card.
-    void takeProps(const JsonView& data);
+    /// Whether an answer counts the kick cards; the prize wheel's does not.
+    enum class KickCards { Counted, Absent };
+    /// The five kinds of prop card, or the four besides the kick cards.
+    void takeProps(const JsonView& data, KickCards kickCards = KickCards::Counted);
     /// The wallet, the props, locks and keys, the recharge total, cars and gifts.
     void takeBelongings(const JsonView& data);
 

@@ -128,7 +128,7 @@ void AutoLogin::gotoHall() {
     const JsonView account = login_->data();
     if (registering_) storeAccount({account["user"].asString(), account["password"].asString()});
     if (!configuration_->ok()) return tryRelogin(kConfigurationFailed, kNetworkFault);
-    applyLogin(account);
+    applyLogin(*login_);
 }
 
 void AutoLogin::tryRelogin(std::string_view toast, const std::string& reason) {

@@ -28,7 +28,7 @@ void Login::gotoHall(const Account& account, const Reply& login, const Reply& co
     if (!login.ok()) return GameToast::showGameToast("登陆错误");
     storeAccount(account);
     if (!configuration.ok()) return GameToast::showGameToast(kConfigurationFailed);
-    applyLogin(login.data());
+    applyLogin(login);
     director().show<Lobby>();
 }
 

@@ -103,11 +103,16 @@ void startTimers() {
 
 }  // namespace
 
-void applyLogin(const JsonView& account) {
+void applyLogin(const Reply& login) {
     pictures().loadSheet("MyRes/Common/Caipiao/common-caipiao.plist");
     GameModel& me = model();
+    const JsonView account = login.data();
     copyFields(account, kAccountNumbers, kAccountTexts);
-    me.takeBelongings(account);
+    {
+        // Taken once the game configuration has come too, which may have been later.
+        const auto answering = login.answering();
+        me.takeBelongings(account);
+    }
     takeConfiguration();
     me.fromMulLogin = false;
 

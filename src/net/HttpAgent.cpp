@@ -35,11 +35,11 @@ HttpStatus store(const HttpResponse& response, HttpPacket& packet) {
 
 std::optional<Reply> HttpPacket::take() {
     if (isPending()) return std::nullopt;
-    return Reply(std::exchange(status, HttpStatus::Pending), reply);
+    return Reply(std::exchange(status, HttpStatus::Pending), reply, moments);
 }
 
-WalletClock::Answering HttpPacket::answering() const {
-    return model().walletClock.answering(moments);
+WalletClock::Writing Reply::answering() const {
+    return model().walletClock.answering(moments_);
 }
 
 void HttpPacket::awaitedBy(const engine::Mortal& waiter) const {

@@ -24,13 +24,11 @@ namespace cardhall {
 struct HttpPacket {
     bool isPending() const { return status == HttpStatus::Pending; }
     /// A copy of how the latest request has ended.
-    Reply outcome() const { return {status, reply}; }
+    Reply outcome() const { return {status, reply, moments}; }
     /// The outcome once there is one, and only once: the slot reads as pending again.
     std::optional<Reply> take();
     /// The "data" of the last answer that was parsed, whatever became of later requests.
     JsonView data() const { return JsonView(reply)["data"]; }
-    /// Until it ends, what the wallet is given comes from the latest outcome.
-    [[nodiscard]] WalletClock::Answering answering() const;
     /// Until the waiter is gone, the answer to the latest request counts as awaited, also once it has
     /// arrived, so that the heartbeat gives way to it.
     void awaitedBy(const engine::Mortal& waiter) const;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/JsonView.h"
+#include "core/model/WalletClock.h"
 
 namespace cardhall {
 
@@ -22,8 +23,8 @@ public:
 
     Reply() = default;
     /// The answer is taken only when it was parsed; otherwise it is left over from an earlier request.
-    Reply(HttpStatus status, const Json::Value& answer)
-        : status_(status), answer_(answered() ? answer : Json::Value()) {}
+    Reply(HttpStatus status, const Json::Value& answer, WalletClock::Answer moments = {})
+        : status_(status), answer_(answered() ? answer : Json::Value()), moments_(moments) {}
 
     HttpStatus status() const { return status_; }
     /// The server has either done it or refused.
@@ -36,9 +37,13 @@ public:
     JsonView data() const { return answer()["data"]; }
     JsonView answer() const { return answer_; }
 
+    /// Until it ends, what the wallet is given is this answer's, however long after its arrival.
+    [[nodiscard]] WalletClock::Writing answering() const;
+
 private:
     HttpStatus status_ = HttpStatus::Pending;
     Json::Value answer_;
+    WalletClock::Answer moments_;
 };
 
 /// Nothing unless the text is a JSON object. A "ret" that is no integer would read as 0, which is success,

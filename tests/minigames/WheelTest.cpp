@@ -1,8 +1,10 @@
+#include "core/Utils.h"
 #include "lobby/Lobby.h"
 #include "lobby/venues/YuleVenue.h"
 #include "minigames/wheel/Lottery.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/QuickBuy.h"
+#include "ui/shapes/WalletBar.h"
 
 namespace cardhall {
 namespace {
@@ -59,6 +61,25 @@ TEST_F(WheelTest, StopsOnTheServersSlotAndShowsItsWallet) {
     EXPECT_EQ(owned(Item::Gold), model().money);
     wait(1);
     shot("wheel-won.png");
+}
+
+TEST_F(WheelTest, APaymentThatArrivesWhileTheLightRunsStaysWhenItStops) {
+    give(Item::Diamonds, 20);
+    rig(12);  // cards, so that the draw's answer holds the diamonds as they were
+    const int cards = model().fanbei8;
+    press("lottery-start01.png");
+    wait(0.5f);
+    ASSERT_EQ(server().requests("Lottery").size(), 1u);
+    pay(20);
+    const int diamonds = owned(Item::Diamonds);
+    ASSERT_GT(diamonds, 20);
+    ASSERT_EQ(model().rmb, diamonds);
+
+    awaitRest();
+    EXPECT_EQ(model().fanbei8, cards + 1) << "the prize is taken";
+    EXPECT_EQ(model().rmb, diamonds) << "the draw was read before the payment";
+    EXPECT_EQ(find<WalletBar>()->child<Label>(11)->text(), Utils::toNum(diamonds));
+    shot("wheel-after-payment.png");
 }
 
 TEST_F(WheelTest, ADrawLocksTheMultipleAndTheWayOut) {

@@ -1,8 +1,29 @@
 #include "core/model/WalletClock.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
 
 namespace cardhall {
+namespace {
+
+void reportUnsaidWriter() {
+    engine::logError(
+        "WalletClock: a value is written without saying whether an answer, a push or the device "
+        "wrote it");
+#ifdef CARDHALL_CHECKS_WRITERS
+    std::abort();
+#endif
+}
+
+}  // namespace
+
+WalletClock::Moment WalletClock::now() {
+    static std::atomic<Moment> last = 0;
+    return ++last;
+}
 
 bool WalletClock::Awaited::isAwaited() const {
     return !arrived || std::ranges::any_of(waiters, [](const auto& waiter) { return !waiter.expired(); });
@@ -28,15 +49,22 @@ WalletClock::Answer WalletClock::arrive(Moment sent) {
     return answer;
 }
 
+WalletClock::Writing WalletClock::pushed(Moment arrived) {
+    // Nobody waits for a push, but nothing is asked for during its flight either.
+    return {*this, {.said = true, .answer = Answer{.sent = arrived, .arrived = arrived, .waitedFor = true}}};
+}
+
 bool WalletClock::admits(Stamp& member) {
-    if (!answer_) {
+    if (!writer_.said) reportUnsaidWriter();
+    const std::optional<Answer>& answer = writer_.answer;
+    if (!answer) {
         member.arrived = now();
         return true;
     }
     // An answer may write a member twice; its first write has made it the member's value.
-    const bool newer = answer_->sent > member.arrived || answer_->arrived == member.arrived;
-    if (!newer || (!answer_->waitedFor && awaitsSentDuring(*answer_))) return false;
-    member.arrived = answer_->arrived;
+    const bool newer = answer->sent > member.arrived || answer->arrived == member.arrived;
+    if (!newer || (!answer->waitedFor && awaitsSentDuring(*answer))) return false;
+    member.arrived = answer->arrived;
     return true;
 }
 

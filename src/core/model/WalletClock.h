@@ -1,20 +1,27 @@
 /// Keeps an older value from replacing a newer one where many writers write: the wallet and the unread count.
 ///
-/// The wallet has many writers: the answers of the HTTP API (purchases, exchanges, claims, the heartbeat) and
-/// the pushes of the game servers (a payment, a table's or a banker game's own wallet). The unread count has
-/// two: the heartbeat, and the device, which clears it when the letters are shown. Their values arrive in any
-/// order: the heartbeat's answer, read on the server before a purchase, may be handled after the purchase's
-/// answer. The server says nothing of when it read a value, so the client counts moments on one clock of its
-/// own: when each request is sent, when each answer arrives, and when each member's current value arrived.
-/// An answer was read on the server somewhere between its request's sending and its arrival, so
+/// The wallet has many writers: the answers of the HTTP API (purchases, exchanges, claims, the heartbeat),
+/// the pushes of the game servers (a payment, a table's or a banker game's own wallet) and the device itself
+/// (a stake taken before its draw is asked for). The unread count has two: the heartbeat, and the device,
+/// which clears it when the letters are shown. Their values arrive in any order: the heartbeat's answer, read
+/// on the server before a purchase, may be handled after the purchase's answer. The server says nothing of
+/// when it read a value, so the client counts moments on one clock of its own: when each request is sent,
+/// when each answer or push arrives, and when each member's current value arrived.
 ///
-/// - a value written while an answer is handled replaces a member's only if the answer's request was sent
-///   after the member's current value arrived, or if that same answer wrote it;
-/// - an answer that nobody waits for (the heartbeat's) is moreover left while the answer to a request sent
-///   during its flight is still awaited, whether it has not arrived or has arrived and not yet been handled:
-///   that answer is the newer one;
-/// - a value written at any other time (a push, a change made on the device, also one made while an answer is
-///   handled, under `onDevice`) is newer than all before it.
+/// Every write says whose value it is, by the scope that it happens in:
+///
+/// - an answer's (`answering`): it was read on the server somewhere between its request's sending and its
+///   arrival, so it replaces a member's value only if the request was sent after that value arrived, or if
+///   that same answer wrote it. An answer that nobody waits for (the heartbeat's) is moreover left while the
+///   answer to a request sent during its flight is still awaited, whether it has not arrived or has arrived
+///   and not yet been handled: that answer is the newer one. The scope goes with the answer, so a value that
+///   a screen keeps and writes later (the prize wheel's, when its light stops) still counts as the answer's;
+/// - a push's (`pushed`): as new as the moment it arrived on its socket, however long it then waited for its
+///   link's poll. It replaces a value that arrived before it;
+/// - the device's own (`onDevice`): newer than all before it, also inside an answer's or a push's scope.
+///
+/// A write that says none is a fault in its writer. It counts as the device's own; in the builds that run the
+/// tests it ends the program, so that the next such writer shows.
 ///
 /// Each member keeps its own moment, since an answer that does not write a member says nothing of how new
 /// that member is. When it cannot be known which of two values is the newer, the one on screen stays; the
@@ -33,6 +40,9 @@ public:
     /// Later moments are larger. Every moment that the clock hands out is a new one.
     using Moment = std::uint64_t;
 
+    /// A new moment, for anything that arrives now. Callable from any thread, such as a socket's reader.
+    static Moment now();
+
     /// The moments of one HTTP answer.
     struct Answer {
         Moment sent = 0;         ///< the request's
@@ -45,21 +55,27 @@ public:
         Moment arrived = 0;
     };
 
-    /// While it lives, whatever the members are given comes from one answer, or from the device.
-    class Answering {
+    /// While it lives, whatever the members are given is one writer's. Scopes nest; the innermost holds.
+    class Writing {
     public:
-        Answering(const Answering&) = delete;
-        Answering& operator=(const Answering&) = delete;
-        ~Answering() { clock_.answer_ = outer_; }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        ~Writing() { clock_.writer_ = outer_; }
 
     private:
         friend class WalletClock;
-        Answering(WalletClock& clock, std::optional<Answer> answer) : clock_(clock), outer_(clock.answer_) {
-            clock.answer_ = answer;
+        struct Writer {
+            bool said = false;
+            /// Of an answer, or of a push, which is read the moment it arrives; none for the device's own.
+            std::optional<Answer> answer;
+        };
+
+        Writing(WalletClock& clock, Writer writer) : clock_(clock), outer_(clock.writer_) {
+            clock.writer_ = writer;
         }
 
         WalletClock& clock_;
-        std::optional<Answer> outer_;
+        Writer outer_;
     };
 
     // The requests of the HTTP API.
@@ -71,9 +87,13 @@ public:
     /// The answer to the request sent at `sent` arrives now.
     Answer arrive(Moment sent);
 
-    [[nodiscard]] Answering answering(Answer answer) { return {*this, answer}; }
-    /// What the device decides while an answer is handled is its own, not the answer's.
-    [[nodiscard]] Answering onDevice() { return {*this, std::nullopt}; }
+    // Whose values are written.
+
+    [[nodiscard]] Writing answering(Answer answer) { return {*this, {.said = true, .answer = answer}}; }
+    /// A game server's message, which arrived on its socket at `arrived`.
+    [[nodiscard]] Writing pushed(Moment arrived);
+    /// What the device decides, also while an answer or a push is handled.
+    [[nodiscard]] Writing onDevice() { return {*this, {.said = true}}; }
 
     /// Whether a value being written now may replace the member's. If so, it is the member's from now on.
     bool admits(Stamp& member);
@@ -87,12 +107,10 @@ private:
         bool isAwaited() const;
     };
 
-    Moment now() { return ++now_; }
     bool awaitsSentDuring(const Answer& answer) const;
     void forgetHandled();
 
-    Moment now_ = 0;
-    std::optional<Answer> answer_;
+    Writing::Writer writer_;
     std::vector<Awaited> awaited_;  ///< in the order of sending
 };
 

@@ -12,28 +12,18 @@ namespace {
 
 enum Tag { kLight = 5, kMultiples = 6, kStart = 30, kBuzz = 132 };
 
-template <auto member>
-void setOwned(int count) {
-    model().*member = count;
-}
-
 struct PrizeType {
     const char* picture;
     const char* text;
     float counterX;
-    const char* key;  ///< of the new count in a draw
-    void (*setOwned)(int count);
 };
 
 /// By the type's number in the configuration.
 constexpr PrizeType kPrizeTypes[] = {
-    {"common-money.png", "x{}金币", 40, "money", setOwned<&GameModel::money>},
-    {"common-rmb.png", "x{}钻石", 230, "rmb", setOwned<&GameModel::rmb>},
-    {"common-coin.png", "x{}兑换券", 360, "coin", setOwned<&GameModel::coin>},
-    {"common-huanpai.png", "x{}张换牌卡", 490, "huanpai", setOwned<&GameModel::huanpai>},
-    {"common-jinbi.png", "x{}张禁比卡", 600, "jinbi", setOwned<&GameModel::jinbi>},
-    {"common-fanbei4.png", "x{}张4倍翻倍卡", 710, "fanbei4", setOwned<&GameModel::fanbei4>},
-    {"common-fanbei8.png", "+{}张8倍翻倍卡", 820, "fanbei8", setOwned<&GameModel::fanbei8>},
+    {"common-money.png", "x{}金币", 40},           {"common-rmb.png", "x{}钻石", 230},
+    {"common-coin.png", "x{}兑换券", 360},         {"common-huanpai.png", "x{}张换牌卡", 490},
+    {"common-jinbi.png", "x{}张禁比卡", 600},      {"common-fanbei4.png", "x{}张4倍翻倍卡", 710},
+    {"common-fanbei8.png", "+{}张8倍翻倍卡", 820},
 };
 
 /// Clockwise from the top left, about the board's centre.
@@ -126,7 +116,10 @@ void Lottery::start() {
     schedule(&Lottery::runOn, kFullSpeed);
     // Taken before the draw is asked for, so that a failed draw's answer may give it back, unless a wallet
     // from the server has arrived meanwhile.
-    addGold(-std::int64_t{cost});
+    {
+        const auto own = model().walletClock.onDevice();
+        addGold(-std::int64_t{cost});
+    }
     request(*this, api().doLottery(ratio_), [this, cost](const Reply& reply) { takeDraw(reply, cost); },
             {.spinner = false, .pollInterval = kFullSpeed});
 
@@ -161,7 +154,12 @@ void Lottery::runOn() {
 }
 
 void Lottery::handOutPrize() {
-    for (const PrizeType& type : kPrizeTypes) type.setOwned(draw_.data()[type.key].asInt());
+    {
+        // The draw's wallet, read before anything that has arrived since it did.
+        const auto answering = draw_.answering();
+        model().takeWallet(draw_.data());
+        model().takeProps(draw_.data(), GameModel::KickCards::Absent);
+    }
     unschedule(&Lottery::runOn);
     const Slot& slot = slots_[position_];
     if (slot.picture.empty()) return finish();

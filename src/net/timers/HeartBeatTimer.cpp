@@ -28,7 +28,7 @@ void HeartBeatTimer::update() {
     if (!reply || !reply->ok()) return;
     const JsonView data = reply->data();
     // The wallet's clock leaves what it finds older, or what may be older than an answer still awaited.
-    const auto answering = slot.answering();
+    const auto answering = reply->answering();
     // At a table, the table server's messages own the wallet.
     if (model().venueIndex == GameModel::kNoVenue) model().takeBelongings(data);
     model().onplay = data["onplay"].asInt();

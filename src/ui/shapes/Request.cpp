@@ -11,8 +11,9 @@ Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestS
     wait.every(style.pollInterval, [&wait, &slot, handler = std::move(handler)] {
         if (slot.isPending()) return;
         wait.remove();
-        const auto answering = slot.answering();
-        handler(slot.outcome());
+        const Reply reply = slot.outcome();
+        const auto answering = reply.answering();
+        handler(reply);
     });
     return &wait;
 }
