@@ -93,7 +93,7 @@ void ComTcpClient::put_into_request(std::string text) {
 
 void ComTcpClient::put_into_response(std::string text) {
     const Lock lock(mutex_);
-    responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(text)});
+    responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(text), WalletClock::now()});
 }
 
 std::optional<TcpResponse> ComTcpClient::get() {
@@ -207,13 +207,15 @@ void ComTcpClient::read_res(Lock& lock) {
     FrameReader frames;
     while (true) {
         std::string_view bytes;
+        WalletClock::Moment arrived = 0;
         std::vector<std::string> bodies = unlocked(lock, [&] {
             bytes = socket->receive(buffer);
+            arrived = WalletClock::now();
             return frames.feed(bytes);
         });
         if (socket != socket_) return;  // whoever closed it has said all there is to say
         for (std::string& body : bodies)
-            responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(body)});
+            responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(body), arrived});
         bytesRead_ += bytes.size();
         if (bytes.empty() || frames.isBroken()) return loseConnection();
     }

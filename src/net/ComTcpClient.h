@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "core/model/WalletClock.h"
 #include "net/JPacket.h"
 #include "net/Socket.h"
 
@@ -56,6 +57,8 @@ struct TcpResponse {
 
     Kind kind;
     std::string text;  ///< of RECV_DATA_RES: one body, still scrambled
+    /// Of RECV_DATA_RES: when the body was read off the socket, which is how new the values in it are.
+    WalletClock::Moment arrived = 0;
 };
 
 /// A request thread connects, writes and closes; a response thread reads frames. The client neither logs in

@@ -1,5 +1,6 @@
 #include "net/ServerLink.h"
 
+#include "core/GameModel.h"
 #include "core/MiscValue.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
@@ -88,8 +89,10 @@ void ServerLink::take(TcpResponse response) {
     case TcpResponse::CONNECT_ERROR_RES:
     case TcpResponse::DISCONNECT_RES: return connect();
     case TcpResponse::SEND_DATA_OK_RES: return;
-    case TcpResponse::RECV_DATA_RES:
+    case TcpResponse::RECV_DATA_RES: {
+        const auto pushed = model().walletClock.pushed(response.arrived);
         if (JPacket packet; packet.parse(std::move(response.text)) == 0) handler_cmd(packet.view());
+    }
     }
 }
 

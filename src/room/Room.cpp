@@ -120,9 +120,12 @@ void Room::updateGame() {
         table::sendLogin();
         startWaitTableInfo();
         break;
-    case TcpResponse::RECV_DATA_RES:
+    case TcpResponse::RECV_DATA_RES: {
+        lastMessageArrived_ = response->arrived;
+        const auto pushed = model().walletClock.pushed(lastMessageArrived_);
         if (JPacket packet; packet.parse(std::move(response->text)) == 0) handler_cmd(packet.view());
         break;
+    }
     case TcpResponse::DISCONNECT_RES:
         tableConnection().connect();
         effects_->showHint("网络异常断开，正在自动重连中...");
@@ -250,7 +253,10 @@ void Room::switchTable() {
 }
 
 void Room::leave() {
-    syncPlayerInfo();
+    {
+        const auto pushed = model().walletClock.pushed(lastMessageArrived_);
+        syncPlayerInfo();
+    }
     table::sendLogout();
     routes().showLobby();
 }

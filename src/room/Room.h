@@ -140,6 +140,8 @@ private:
     Layer* chooserLayer_;
 
     Weak<Node> playNRequest_;
+    /// When the table's latest message arrived, which the own seat's wallet is as new as.
+    WalletClock::Moment lastMessageArrived_ = 0;
     bool compareHintShown_ = false;
     bool roundLimitHintShown_ = false;
 

@@ -119,6 +119,28 @@ TEST_F(WalletOrderTest, APurchaseAnsweredInTheFrameThatTakesABeatReadBeforeItIsS
     expectServersWalletShown();
 }
 
+TEST_F(WalletOrderTest, AWalletPushedBeforeAnExchangeWasSentLeavesTheExchangesGoldWhenItIsPolled) {
+    openQuickPurchase();
+    give(Item::Diamonds, dearestGold()["rmb"].asInt());
+    // The link takes one message a poll, so the wallet waits behind a few lines of the broadcast.
+    for (int line = 0; line < 5; ++line)
+        push("buzz", standin::object({{"cmd", 4003}, {"type", 0}, {"uid", 10001}, {"str", "欢迎"}}));
+    push("buzz", standin::object({{"cmd", 4005},
+                                  {"type", 0},
+                                  {"money", int{model().money}},
+                                  {"rmb", int{model().rmb}},
+                                  {"coin", int{model().coin}}}));
+    press("quick-buy01.png");
+    wait(0.1f);
+    ASSERT_EQ(lastToast(), "钻石兑换金币成功");
+    ASSERT_EQ(model().money, owned(Item::Gold));
+
+    waitUntil([this] { return lastToast() == "充值成功"; }, 2);
+    wait(0.1f);
+    shot("wallet-after-older-push.png");
+    expectServersWalletShown();
+}
+
 TEST_F(WalletOrderTest, ACarBoughtWhileAnExchangeIsOnItsWayLeavesTheExchangesGold) {
     give(Item::Diamonds, 100'000);
     for (const char* picture :
