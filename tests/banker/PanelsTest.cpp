@@ -207,7 +207,8 @@ TEST_F(BankerTest, AnEmbeddedGameTakesBetsAndPassesTheBackKeyOn) {
     back();
     slide();
     EXPECT_EQ(find<QuickBuy>(), nullptr);
-    model().money = model().rmb = 0;
+    model().money.setOnDevice(0);
+    model().rmb.setOnDevice(0);
     tap(layer.toWorld(game.areaCenter(2)));
     slide();
     EXPECT_TRUE(find<AlertDialog>());

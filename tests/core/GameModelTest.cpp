@@ -52,6 +52,7 @@ TEST_F(GameModelTest, LeavingATableEmptiesTheSeatsButKeepsTheirNumbers) {
 }
 
 TEST_F(GameModelTest, BelongingsAreTakenByNumberedKeysAndAnAbsentOneIsZero) {
+    const auto own = model().walletClock.onDevice();
     model().coin = 5;
     model().takeBelongings(*parseJson(R"({"money": 1, "rmb": 2, "tiren": 3, "yaoshi": 4, "jinbi": "many",
                                           "motoring1": 5, "motoring9": 6, "gift0": 7, "gift6": 8})"));

@@ -24,6 +24,11 @@ struct TimersTest : NetTest {
             R"({{"ret": 0, "data": {{"money": {0}, "rmb": {0}, "huanpai": {0}, "onplay": {0}}}}})", n));
         wait(1);
     }
+    /// Gold that a game server's message brings now.
+    static void pushGold(int gold) {
+        const auto pushed = model().walletClock.pushed(WalletClock::now());
+        model().money = gold;
+    }
 };
 
 TEST_F(TimersTest, TheHeartbeatAppliesEachGoodAnswerOnceAndLeavesTheWalletToATable) {
@@ -66,7 +71,7 @@ TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
     HeartBeatTimer::getInstance().startScheduler();
 
     HttpExchange first = beat();
-    model().money = 5;  // as a game server's push would
+    pushGold(5);
     answer(first, 1);
     EXPECT_EQ(model().money, 5) << "read before the push";
     EXPECT_EQ(model().rmb, 1) << "no newer diamonds had arrived";
@@ -74,7 +79,7 @@ TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
     EXPECT_EQ(model().onplay, 1);
 
     HttpExchange second = beat();
-    model().money = 7;
+    pushGold(7);
     HttpExchange third = beat();
     answer(second, 2);
     EXPECT_EQ(model().money, 7) << "answered after the next beat went out";
@@ -89,7 +94,7 @@ TEST_F(TimersTest, AHeartbeatNeverReplacesAWalletThatArrivedAfterItWasSent) {
     EXPECT_EQ(model().onplay, 4);
     bought.answerGzipped(R"({"ret": 0, "data": {"money": 5, "rmb": 5, "coin": 5}})");
     {
-        const auto answering = purchase.answering();
+        const auto answering = purchase.outcome().answering();
         model().takeWallet(purchase.data());
     }
     EXPECT_EQ(model().money, 5);
@@ -169,7 +174,7 @@ TEST_F(VenueChoiceTest, TheHighestVenueWhoseMinimumIsExceededWins) {
         json(R"({"venues": [{"min_money": 10}, {"min_money": 20}, {"min_money": 30}, {"min_money": 40}]})"));
     const std::pair<int, int> venueByGold[] = {{11, 0}, {10, -1}, {20, 0}, {21, 1}, {999, 2}};
     for (const auto& [gold, venue] : venueByGold) {
-        model().money = gold;
+        model().money.setOnDevice(gold);
         Utils::getFitTable();
         EXPECT_EQ(model().venueIndex, venue) << gold;
     }

@@ -61,7 +61,7 @@ TEST_F(ChestTest, RefusalsBeforeAnyRequest) {
     using namespace ChestRules;
     using namespace GoldTransfer;
     const auto giver = [](int gold, int level) {
-        model().money = gold;
+        model().money.setOnDevice(gold);
         model().pay_total = model().vip_config[level - 1];
         return checkGiver("VIP");
     };

@@ -28,7 +28,7 @@ TEST_F(BroadcastBarTest, AnOwnLineIsShownOncePaidForAndARefusalIsTold) {
 
     press("common-laba.png");
     EXPECT_EQ(lastToast(), "您的金币少于2万不能发言");
-    model().money = least;
+    model().money.setOnDevice(least);
     say("再说一句");
     EXPECT_EQ(lastToast(), "广播发送失败");
 }

@@ -61,6 +61,7 @@ void GameTest::give(Item item, int count) {
         context.wallets.set(uid, item, count);
         return context.accounts.walletJson(uid);
     });
+    const auto own = model().walletClock.onDevice();
     model().takeBelongings(wallet);
 }
 

@@ -37,7 +37,7 @@ protected:
 
     int owned(Item item) { return ownedBy(model().uid, item); }
     int ownedBy(int uid, Item item);
-    /// Sets the count, and tells the client as a heartbeat would.
+    /// Sets the count, and tells the client, which takes it as newer than anything on its way.
     void give(Item item, int count);
     /// Pays for diamonds as the desktop host does.
     void pay(int diamonds);
