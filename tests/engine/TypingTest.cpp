@@ -9,8 +9,11 @@ namespace support {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Point kElsewhere{900, 600};
+/// On the strip, which lies along the bottom of the window.
+constexpr Point kOnTheStrip{300, 30};
 
 /// Notes what gets past the text input.
 struct Backdrop : Layer {
@@ -34,11 +37,12 @@ struct TypingTest : StageTest {
                                     std::move(style));
     }
 
-    void openStrip() {
+    void openStrip(TapAway tapAway = TapAway::Delivers) {
         textInput().openStrip({
             .inserted = {&backdrop, &Backdrop::hear},
             .erased = {&backdrop, [this] { backdrop.hear("erased"); }},
             .cancelled = {&backdrop, [this] { backdrop.hear("cancelled"); }},
+            .tapAway = tapAway,
         });
     }
 
@@ -102,7 +106,8 @@ TEST_F(TypingTest, TheStripDeliversOneInsertionOrNothingAndGoesWithItsOwner) {
     openStrip();
     type("dropped");
     back();
-    openStrip();
+    openStrip(TapAway::Drops);
+    type("dropped too");
     tap(kElsewhere);
     EXPECT_THAT(heard, ElementsAre("你好", "erased", "\n", "cancelled", "cancelled"));
 
@@ -110,6 +115,20 @@ TEST_F(TypingTest, TheStripDeliversOneInsertionOrNothingAndGoesWithItsOwner) {
     backdrop.remove();
     step();
     EXPECT_FALSE(textInput().isActive());
+    EXPECT_TRUE(director().overlay().children().empty());
+}
+
+TEST_F(TypingTest, ATapAwayFromTheStripDeliversTheLineAsReturnDoesAndThenReachesWhatItHit) {
+    openStrip();
+    type("留");
+    tap(kOnTheStrip);
+    type("言");
+    EXPECT_THAT(heard, IsEmpty());
+    tap(kElsewhere);
+    EXPECT_FALSE(textInput().isActive());
+    openStrip();
+    tap(kElsewhere);
+    EXPECT_THAT(heard, ElementsAre("留言", "touch", "\n", "touch"));
     EXPECT_TRUE(director().overlay().children().empty());
 }
 

@@ -218,5 +218,18 @@ TEST_F(CardTest, AMailCarriesWhatThePlayerOwnsWithinTheDailyLimit) {
         "huanpai": 0, "jinbi": 0, "fanbei4": 0, "fanbei8": 1, "tiren": 0, "motoring_id": 3})"));
 }
 
+TEST_F(CardTest, EachFieldOfAMailKeepsWhatIsTypedWhenThePlayerTapsOn) {
+    PlayerEmail::startPlayerEmail(kBot);
+    slide();
+    act("lobby-email-frame01.png", 1);
+    type("约牌");
+    act("lobby-email-frame02.png");
+    type("今晚八点老地方");
+    act("common-sendmail01.png");
+    EXPECT_EQ(lastToast(), "发送邮件成功");
+    EXPECT_EQ(lastParams("MessageSend")["title"], "约牌");
+    EXPECT_EQ(lastParams("MessageSend")["content"], "今晚八点老地方");
+}
+
 }  // namespace
 }  // namespace support

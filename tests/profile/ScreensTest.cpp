@@ -136,5 +136,27 @@ TEST_F(HelpTest, FeedbackIsKeptUntilTheServerTakesIt) {
     for (const char* text : {"好玩!!", "感谢支持", "该反馈还没有回答"}) EXPECT_TRUE(showsText(text)) << text;
 }
 
+TEST_F(HelpTest, OneTapOnSubmitSendsWhatIsTypedAndEscDropsIt) {
+    constexpr std::string_view kText = "希望多开几张夜场牌桌";
+    openFromLobby(Lobby::Tag::Help);
+    act("help-contact01.png");
+    act("common-input-bg1.png");
+    type(kText);
+    back();
+    EXPECT_TRUE(showsText("输入您的反馈意见..."));
+    act("common-submit01.png");
+    EXPECT_EQ(lastToast(), "不得少于8个字符。");
+
+    act("common-input-bg1.png");
+    type(kText);
+    shot("help-contact-typing.png");
+    act("common-submit01.png");
+    shot("help-contact-sent.png");
+    EXPECT_EQ(lastToast(), "感谢您的反馈！");
+    EXPECT_EQ(requestsOf("Feedback"), 1);
+    act("help-contactlog01.png");
+    EXPECT_TRUE(showsText(kText));
+}
+
 }  // namespace
 }  // namespace support

@@ -1,5 +1,9 @@
 #include "core/Config.h"
+#include "engine/input/TextInput.h"
+#include "lobby/Lobby.h"
 #include "net/HttpAgent.h"
+#include "social/broadcast/Buzz.h"
+#include "social/broadcast/LabaTimer.h"
 #include "support/GameTest.h"
 
 namespace support {
@@ -31,6 +35,31 @@ TEST_F(BroadcastBarTest, AnOwnLineIsShownOncePaidForAndARefusalIsTold) {
     model().money.setOnDevice(least);
     say("再说一句");
     EXPECT_EQ(lastToast(), "广播发送失败");
+}
+
+TEST_F(BroadcastBarTest, ATapAwayWhileTypingClosesTheInputAndSendsNothing) {
+    signIn();
+    give(Item::Gold, gameConfig()["buzz_min_money"].asInt());
+    const int gold = model().money;
+    const Node& lobby = *find<Lobby>();
+    // On the bar's own title strip, on a lobby button, and on the open lobby.
+    for (const Point away : {find<Buzz>()->child(12)->worldBox().center(),
+                             lobby.child(Lobby::Tag::Help)->worldBox().center(), lobby.center()}) {
+        press("common-laba.png");
+        pressText("点击此处输入");
+        type("这一句不该发出去");
+        tap(away);
+        wait(0.5f);
+        EXPECT_FALSE(textInput().isActive());
+        EXPECT_FALSE(showsText("点击此处输入"));
+        EXPECT_FALSE(showsText("这一句不该发出去"));
+    }
+    EXPECT_TRUE(find<Lobby>()) << "the bar took the taps";
+    wait(1);
+    EXPECT_THAT(sent(Connection::Broadcast, LabaCmd::CLIENT_BUZZ_REQ), testing::IsEmpty());
+    EXPECT_EQ(owned(Item::Gold), gold);
+    EXPECT_EQ(model().money, gold);
+    EXPECT_EQ(model().broadcastHistory.size(), 1u) << "the welcome alone";
 }
 
 TEST_F(BroadcastBarTest, AWideLineScrollsOutAndIsFollowedByTheMarquee) {

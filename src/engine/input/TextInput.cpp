@@ -57,6 +57,7 @@ void TextInput::openStrip(LineRequest request) {
     focus(strip.editor(), strip);
     strip_ = &strip;
     cancelled_ = std::move(request.cancelled);
+    tapAway_ = request.tapAway;
 }
 
 void TextInput::close() {
@@ -64,6 +65,7 @@ void TextInput::close() {
     if (strip_) strip_->remove();
     editor_ = {};
     cancelled_ = {};
+    tapAway_ = TapAway::Delivers;
 }
 
 void TextInput::cancel() {
@@ -92,14 +94,23 @@ bool TextInput::takeBackKey() {
 
 bool TextInput::takeTouch(Point world) {
     if (!editor_) return false;
-    // The strip takes every touch. Beside an edit box the touch goes on, so that "send" needs one tap.
     const bool inStrip = static_cast<bool>(strip_);
-    if (!area_->hits(world)) {
-        cancel();
-    } else if (inStrip) {
-        editor_->moveCaretTo(world);
+    if (area_->hits(world)) {
+        // The strip takes the touches on it. An edit box hears its own.
+        if (inStrip) editor_->moveCaretTo(world);
+        return inStrip;
     }
-    return inStrip;
+    // Away from it the input ends and the touch goes on, so that "send" needs one tap: an edit box keeps its
+    // text, and the strip delivers its line as Return does, unless that line must never go by a tap.
+    if (!inStrip) {
+        close();
+    } else if (tapAway_ == TapAway::Drops) {
+        cancel();
+        return true;
+    } else {
+        editor_->press(EditKey::Return);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+/// What a tap away from the input strip does with the line typed so far.
+enum class TapAway {
+    /// Delivers it as Return does, and the tap goes on to what it hit, so that "send" needs one tap.
+    Delivers,
+    /// Drops it as Esc does, and the tap goes no further: for a line whose sending costs the player.
+    Drops,
+};
+
 /// Asks for a whole line, which the player types in a strip over the scene.
 struct LineRequest {
     std::string placeholder;
@@ -13,14 +21,17 @@ struct LineRequest {
     Callback<std::string> inserted;
     /// Backspace in the empty strip.
     Callback<> erased;
-    /// Esc or a tap elsewhere; what was typed is dropped.
+    /// Esc, or a tap away that drops; what was typed is dropped.
     Callback<> cancelled;
+    TapAway tapAway = TapAway::Delivers;
 };
 
 class TextInput : public Singleton<TextInput> {
 public:
-    /// Takes the focus from whoever has it. A tap outside `area`, or Esc, ends the input.
+    /// Takes the focus from whoever has it. A tap outside `area`, or Esc, ends the input; the text stays in
+    /// the editor and the tap goes on.
     void focus(LineEditor& editor, Node& area);
+    /// A tap away from the strip ends the input as the request's `tapAway` says.
     void openStrip(LineRequest request);
     /// Ends the input without calling anybody back.
     void close();
@@ -45,6 +56,7 @@ private:
     Weak<Node> area_;
     Weak<Node> strip_;
     Callback<> cancelled_;
+    TapAway tapAway_ = TapAway::Delivers;
 };
 
 inline TextInput& textInput() {

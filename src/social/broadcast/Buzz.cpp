@@ -25,6 +25,8 @@ Buzz::Buzz() : Layer({708, 170}) {
     input_ = &add<TextField>({.at = {50, 162}, .anchor = kTopLeft, .tag = kInput, .visible = false},
                              fmt::format("点击此处输入，每次发言收费{}金币。", fee), 24, 200);
     input_->setSelector({this, &Buzz::textCallBack});
+    // Every line sent costs gold, so only Return sends one; a tap away closes the input without sending.
+    input_->setTapAway(TapAway::Drops);
     rotate();
     schedule(&Buzz::rotate, 5);
 }

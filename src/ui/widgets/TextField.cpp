@@ -1,7 +1,6 @@
 #include "ui/widgets/TextField.h"
 
 #include "engine/base/Utf8.h"
-#include "engine/input/TextInput.h"
 
 namespace cardhall {
 
@@ -20,7 +19,8 @@ void TextField::openIME() {
     textInput().openStrip({.placeholder = placeholder_,
                            .inserted = {this, &TextField::insert},
                            .erased = {this, &TextField::erase},
-                           .cancelled = {this, &TextField::closeIME}});
+                           .cancelled = {this, &TextField::closeIME},
+                           .tapAway = tapAway_});
 }
 
 void TextField::closeIME() {

@@ -1,6 +1,7 @@
 /// A line of input drawn as a label. Its owner opens it, and hears 0 whenever the input ends.
 #pragma once
 
+#include "engine/input/TextInput.h"
 #include "ui/Style.h"
 
 namespace cardhall {
@@ -13,6 +14,8 @@ public:
     void setSelector(Selector selector) { selector_ = std::move(selector); }
     /// The colour of what is entered, which is white unless set.
     void setInk(Color ink) { ink_ = ink; }
+    /// What a tap away from the input does with the line typed; by default the field takes it, as on Return.
+    void setTapAway(TapAway tapAway) { tapAway_ = tapAway; }
     /// The label's box, and the area of isInTextField().
     void setStringDisplaySize(Size size) { setBox({.width = size.width, .height = size.height}); }
     bool isInTextField(const Touch& touch) const { return hits(touch.location); }
@@ -34,6 +37,7 @@ private:
     std::string entered_;
     std::size_t maxBytes_;
     Color ink_ = kWhite;
+    TapAway tapAway_ = TapAway::Delivers;
     Selector selector_;
 };
 
