@@ -201,8 +201,9 @@ void Room::doUpdateTableInfo() {
     startWaitTableInfo();
 }
 
+/// A pop-up open over the table closes first, so that the back menu never opens beneath one.
 bool Room::onBackKey() {
-    actionCallBack(static_cast<int>(ActionId::Back));
+    if (!Popup::dismissTopmost(*this)) actionCallBack(static_cast<int>(ActionId::Back));
     return true;
 }
 

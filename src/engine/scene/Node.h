@@ -150,6 +150,7 @@ public:
     /// Lower priorities are asked first and, among equals, the latest to enter the stage.
     void listenForTouches(int priority, Swallow swallow);
     void stopListeningForTouches();
+    bool listensForTouches() const { return touchPriority_.has_value(); }
     void listenForKeys();
 
     /// Draws the node and all below it.

@@ -48,9 +48,10 @@ RedScene& RedScene::startRedScene(int pos) {
 }
 
 void RedScene::stopRedScene() {
-    RedScene* scene = find<RedScene>();
-    if (!scene) return;
-    scene->close();
+    if (auto* scene = find<RedScene>()) scene->close();
+}
+
+void RedScene::onClose() {
     model().redFlag = false;
 }
 

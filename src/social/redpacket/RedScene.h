@@ -22,6 +22,10 @@ public:
     /// Shows the model's packets as they are now, the newest in view.
     void upListView();
 
+protected:
+    /// The player has seen the packets, however the panel is closed.
+    void onClose() override;
+
 private:
     void fillRow(Node& row, const RedSendList& packet);
 

@@ -8,6 +8,18 @@ namespace {
 /// Ahead of every button, the pop-up's own included.
 constexpr int kClosingPriority = -1000;
 
+/// Of those under `node`, the last one drawn, which is the one on top.
+Popup* topmostWithin(const Node& node, const Node& screen) {
+    Popup* topmost = nullptr;
+    for (Node* child : node.children()) {
+        if (child == &screen) continue;
+        auto* popup = dynamic_cast<Popup*>(child);
+        if (popup && !popup->isClosing() && popup->listensForTouches()) topmost = popup;
+        if (Popup* inner = topmostWithin(*child, screen)) topmost = inner;
+    }
+    return topmost;
+}
+
 }  // namespace
 
 Popup::Popup(const PopupStyle& style, std::string_view panelPicture)
@@ -20,6 +32,12 @@ Popup::Popup(const PopupStyle& style, std::string_view panelPicture)
 
 bool Popup::dismiss(NodeTag tag) {
     auto* popup = director().scene().child<Popup>(tag);
+    if (popup) popup->close();
+    return popup != nullptr;
+}
+
+bool Popup::dismissTopmost(const Node& screen) {
+    Popup* popup = topmostWithin(director().scene(), screen);
     if (popup) popup->close();
     return popup != nullptr;
 }
@@ -55,6 +73,7 @@ void Popup::onEnter() {
 
 void Popup::close() {
     if (std::exchange(closing_, true)) return;
+    onClose();
     if (style_.slide == Slide::None) return remove();
     listenForTouches(kClosingPriority, Swallow::Yes);
     input().cancelTouchInside(*this);  // a button may be held down already

@@ -46,6 +46,12 @@ public:
     /// `if (!Popup::dismiss(QuickBuy::kStyle.tag)) leave();`
     static bool dismiss(NodeTag tag);
 
+    /// Closes the topmost pop-up over `screen` and tells whether there was one. A back key that opens a
+    /// dialog asks this first, so that the dialog never opens out of sight beneath another pop-up, where the
+    /// next tap would reach its buttons unseen. Pop-ups inside `screen`, pages of a panel that take no
+    /// touches of their own and pop-ups already closing do not count.
+    static bool dismissTopmost(const Node& screen);
+
     /// Slides out and goes. From now on its buttons take no presses.
     void close();
     bool isClosing() const { return closing_; }
@@ -68,6 +74,8 @@ protected:
     /// In this order, so that the owner may open another pop-up.
     void closeAndReport(int result);
 
+    /// What closing does besides sliding out, whoever closes it.
+    virtual void onClose() {}
     virtual bool isOnPanel(Point world) const { return panel_.worldBox().contains(world); }
     /// A tap that began and ended outside the panel, when the style lets that close it.
     virtual void onOutsideTap() { close(); }
