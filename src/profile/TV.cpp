@@ -87,9 +87,9 @@ void TV::returnToTable() const {
     RedTimer::reportLocation(tableLocation_);
 }
 
-/// The table's own menu would open unseen behind the set.
+/// The table's own menu would open unseen behind the set, and a pop-up over the set closes first.
 bool TV::onBackKey() {
-    stopTV();
+    if (!Popup::dismissTopmost(*this)) stopTV();
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "profile/TV.h"
 #include "room/Room.h"
 #include "room/TableProtocol.h"
+#include "room/popups/RoomChat.h"
 #include "room/popups/RoomUser.h"
 #include "room/popups/RoomUserInfo.h"
+#include "social/redpacket/RedScene.h"
 
 namespace support {
 namespace {
@@ -154,6 +156,26 @@ TEST_F(AtTableTest, EachGameTakesABetOnTheTvAndTheTableKeepsItsRedPackets) {
     back();
     slide();
     EXPECT_FALSE(find<Popup>() || find<TV>());
+}
+
+TEST_F(AtTableTest, TheBackKeyClosesWhatLiesOverTheTvFirstAndNothingBeneathIt) {
+    RoomChat::startRoomChat();
+    slide();
+    TV::startTV();
+    RedScene::startRedScene(model().locationCode);  // as a game on the set opens it
+    slide();
+
+    back();
+    slide();
+    EXPECT_FALSE(find<RedScene>());
+    EXPECT_TRUE(find<TV>());
+    back();
+    slide();
+    EXPECT_FALSE(find<TV>());
+    EXPECT_TRUE(find<RoomChat>()) << "beneath the set, so not the one closed";
+    back();
+    slide();
+    EXPECT_FALSE(find<Popup>());
 }
 
 TEST_F(AtTableTest, PlayEarnsATaskThatPaysWhenClaimed) {

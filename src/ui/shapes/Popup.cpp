@@ -8,14 +8,18 @@ namespace {
 /// Ahead of every button, the pop-up's own included.
 constexpr int kClosingPriority = -1000;
 
-/// Of those under `node`, the last one drawn, which is the one on top.
-Popup* topmostWithin(const Node& node, const Node& screen) {
+/// Of those under `node` that are drawn after `screen`, the last one, which is the one on top. `passed` tells
+/// whether the walk, in drawing order, has passed the screen.
+Popup* topmostAbove(const Node& node, const Node& screen, bool& passed) {
     Popup* topmost = nullptr;
     for (Node* child : node.children()) {
-        if (child == &screen) continue;
+        if (child == &screen) {
+            passed = true;
+            continue;
+        }
         auto* popup = dynamic_cast<Popup*>(child);
-        if (popup && !popup->isClosing() && popup->listensForTouches()) topmost = popup;
-        if (Popup* inner = topmostWithin(*child, screen)) topmost = inner;
+        if (passed && popup && !popup->isClosing() && popup->listensForTouches()) topmost = popup;
+        if (Popup* inner = topmostAbove(*child, screen, passed)) topmost = inner;
     }
     return topmost;
 }
@@ -37,7 +41,8 @@ bool Popup::dismiss(NodeTag tag) {
 }
 
 bool Popup::dismissTopmost(const Node& screen) {
-    Popup* popup = topmostWithin(director().scene(), screen);
+    bool passed = false;
+    Popup* popup = topmostAbove(director().scene(), screen, passed);
     if (popup) popup->close();
     return popup != nullptr;
 }

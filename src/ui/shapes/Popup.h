@@ -47,9 +47,10 @@ public:
     static bool dismiss(NodeTag tag);
 
     /// Closes the topmost pop-up over `screen` and tells whether there was one. A back key that opens a
-    /// dialog asks this first, so that the dialog never opens out of sight beneath another pop-up, where the
-    /// next tap would reach its buttons unseen. Pop-ups inside `screen`, pages of a panel that take no
-    /// touches of their own and pop-ups already closing do not count.
+    /// dialog or closes its screen asks this first, so that the dialog never opens out of sight beneath
+    /// another pop-up, where the next tap would reach its buttons unseen, and nothing closes beneath one.
+    /// Pop-ups beneath or inside `screen`, pages of a panel that take no touches of their own and pop-ups
+    /// already closing do not count.
     static bool dismissTopmost(const Node& screen);
 
     /// Slides out and goes. From now on its buttons take no presses.
