@@ -1,8 +1,16 @@
 /// The wallet at its longest, wherever an amount stands before a button or the next item of a row: the text
 /// and its font stay, and a text too long for its room is scaled down, evenly, to end before what follows.
+#include <optional>
 #include "lobby/Lobby.h"
+#include "minigames/slot/SlotMachine.h"
+#include "minigames/wheel/Lottery.h"
+#include "profile/own/User.h"
+#include "shop/chest/Chest.h"
 #include "shop/market/BusinessScene.h"
+#include "shop/store/Shop.h"
+
 #include "support/GameTest.h"
+#include "ui/shapes/WalletBar.h"
 
 namespace support {
 namespace {
@@ -45,7 +53,8 @@ struct AmountFitTest : GameTest, testing::WithParamInterface<Size> {
         EXPECT_EQ(label.scale().x, label.scale().y) << label.text();
     }
 
-    /// Each amount in the label of its item, before that item's "+", in the lobby's or the market's header.
+    /// Each amount in the label of its item, before that item's "+", in the lobby's or the market's header;
+    /// both tag their labels and buttons alike.
     void expectPursesFit(const Node& header, std::string_view screen) {
         const NodeTag labels[] = {Lobby::Tag::Gold, Lobby::Tag::Diamonds};
         const NodeTag pluses[] = {Lobby::Tag::AddGold, Lobby::Tag::AddDiamonds};
@@ -61,6 +70,45 @@ struct AmountFitTest : GameTest, testing::WithParamInterface<Size> {
             expectBefore(label, pictureOf(*header.child(pluses[purse])), lefts[purse]);
         }
     }
+
+    /// Each figure of the wallet bar, at each of its amounts, before the next icon of the row or a button
+    /// that stands in the row.
+    void expectBarFits(std::string_view screen) {
+        constexpr Amount kMore[] = {{Item::Vouchers, 99'999'999, "10000.0万"},
+                                    {Item::SwapCard, 99'999, "99999"},
+                                    {Item::KickCard, 99'999, "99999"}};
+        const auto labelOf = [](Item item) {
+            switch (item) {
+            case Item::Gold: return 14;
+            case Item::Diamonds: return 11;
+            case Item::Vouchers: return 16;
+            case Item::SwapCard: return 17;
+            default: return 21;
+            }
+        };
+        WalletBar& bar = *find<WalletBar>();
+        std::vector<Node*> followers = bar.children();
+        for (MenuItem* button : findAll<MenuItem>()) followers.push_back(button);
+        std::erase_if(followers, [](const Node* node) { return dynamic_cast<const Label*>(node); });
+
+        std::vector<Amount> amounts(std::begin(kAmounts), std::end(kAmounts));
+        amounts.insert(amounts.end(), std::begin(kMore), std::end(kMore));
+        for (const Amount& amount : amounts) {
+            const Label& label = *bar.child<Label>(labelOf(amount.item));
+            const Rect before = label.worldBox();
+            give(amount.item, amount.count);
+            bar.refresh();
+            ASSERT_EQ(label.text(), amount.shortText);
+            std::optional<Rect> next;
+            for (const Node* follower : followers) {
+                const Rect box = follower->worldBox();
+                const bool inRow = box.y < before.top() && box.top() > before.y;
+                if (inRow && box.x > before.x && (!next || box.x < next->x)) next = box;
+            }
+            if (next) expectBefore(label, *next, before.x);
+        }
+        shot(fmt::format("{}-{}.png", screen, GetParam().width));
+    }
 };
 
 TEST_P(AmountFitTest, TheLobbysHeaderKeepsEachAmountLeftOfItsPlus) {
@@ -71,6 +119,25 @@ TEST_P(AmountFitTest, TheMarketsHeaderKeepsEachAmountLeftOfItsPlus) {
     tap(*find<Lobby>()->child(Lobby::Tag::Market));
     slide();
     expectPursesFit(*find<BusinessScene>()->child(Popup::kPanelTag), "market");
+}
+
+TEST_P(AmountFitTest, TheWalletBarKeepsEachFigureBeforeWhatFollowsIt) {
+    director().show<Shop>();
+    step();
+    expectBarFits("shop");
+
+    director().show<Chest>();
+    step();
+    expectBarFits("chest");
+    director().show<User>();
+    step();
+    expectBarFits("profile");
+    director().show<Lottery>();
+    step();
+    expectBarFits("wheel");
+    director().show<SlotMachine>();
+    step();
+    expectBarFits("slot");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AmountFitTest, testing::Values(Size(1280, 720), Size(1440, 720)));
