@@ -14,7 +14,7 @@ constexpr float kGap = 6;
 
 Sprite& addPurse(Node& parent, const Purse& purse, Selector onPlus) {
     parent.add<Sprite>({.at = purse.left, .anchor = kLeft}, "lobby-money-bg.png");
-    Sprite& picture = parent.add<Sprite>({.at = purse.left, .anchor = kLeft}, purse.picture);
+    auto& picture = parent.add<Sprite>({.at = purse.left, .anchor = kLeft}, purse.picture);
     const Point labelLeft = purse.left + Point(kLabelOffset, 0);
     const KXButton& plus =
         addButton(parent, {.at = {purse.plusRight, purse.left.y}, .anchor = kRight, .tag = purse.plus},
