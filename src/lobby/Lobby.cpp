@@ -4,6 +4,7 @@
 #include "lobby/venues/Venue.h"
 #include "social/broadcast/Buzz.h"
 #include "social/redpacket/RedTimer.h"
+#include "ui/shapes/Purse.h"
 #include "ui/widgets/HintNum.h"
 
 namespace cardhall {
@@ -155,13 +156,8 @@ void Lobby::showAvatar() {
 }
 
 void Lobby::addPurse(float x, std::string_view icon, Tag label, Tag button) {
-    const float y = height() - 45;
-    add<Sprite>({.at = {x, y}, .anchor = kLeft}, "lobby-money-bg.png");
-    add<Sprite>({.at = {x, y}, .anchor = kLeft}, icon)
+    cardhall::addPurse(*this, {{x, height() - 45}, icon, label, x + 260, button}, buttons())
         .add<ParticleEmitter>({.at = {17, 17}}, commonPicture("starEffect.plist"));
-    add<Label>({.at = {x + 70, y}, .anchor = kLeft, .tag = label}, "", 30);
-    addButton(*this, {.at = {x + 260, y}, .anchor = kRight, .tag = button}, "lobby-add", buttons(),
-              {116, 40});
 }
 
 void Lobby::addIcons() {

@@ -28,18 +28,23 @@ SoloGame::SoloGame(const Setup& setup) {
 
 void SoloGame::addHeader(const Setup& setup) {
     add<Sprite>({.at = {center().x, height()}, .anchor = kTop}, commonPicture("header.png"));
-    wallet_ = &add<WalletBar>({.at = {0, height() - 45}});
 
     // The recharge button comes first, so that the other two lie on top where they overlap it.
     const Point corner{width(), height()};
-    addButton(*this, {.at = corner + setup.rechargeButton, .tag = kRecharge}, "recharge",
-              {this, [this] {
-                   QuickBuy::startQuickBuy(QuickBuy::Tab::Gold, {this, &SoloGame::updateInfo});
-               }});
-    addButton(*this, {.at = corner + Point(-150, -45), .tag = kRules}, "lobby-help",
-              {this, &SoloGame::showRules});
-    addButton(*this, {.at = corner + setup.backButton, .tag = kBack}, "common-back",
-              {this, &SoloGame::leave});
+    const Selector recharge{this, [this] {
+                                QuickBuy::startQuickBuy(QuickBuy::Tab::Gold, {this, &SoloGame::updateInfo});
+                            }};
+    const KXButton* buttons[] = {
+        &addButton(*this, {.at = corner + setup.rechargeButton, .tag = kRecharge}, "recharge", recharge),
+        &addButton(*this, {.at = corner + Point(-150, -45), .tag = kRules}, "lobby-help",
+                   {this, &SoloGame::showRules}),
+        &addButton(*this, {.at = corner + setup.backButton, .tag = kBack}, "common-back",
+                   {this, &SoloGame::leave}),
+    };
+    // The wallet's row ends where the first of them begins; the slot machine's recharge button stands in it.
+    float end = width();
+    for (const KXButton* button : buttons) end = std::min(end, button->pictureBox().x);
+    wallet_ = &add<WalletBar>({.at = {0, height() - 45}}, end);
 }
 
 bool SoloGame::onBackKey() {

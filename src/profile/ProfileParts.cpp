@@ -20,10 +20,6 @@ PlayerModel readPlayerInfo(JsonView playerinfo) {
             .gift = readGiftCounts(playerinfo)};
 }
 
-void shrinkToWidth(Node& line, float width) {
-    line.setScale(line.width() > width ? width / line.width() : 1);
-}
-
 void showPortrait(Node& parent, Point center, int uid, int sex, NodeTag tag, NodeTag frameTag) {
     Utils::showAvatar(uid, sex, parent, tag, frameTag, center, 138, "avatar-mask-138.png",
                       "avatar-box-138.png");

@@ -4,6 +4,7 @@
 #include "core/JsonView.h"
 #include "core/model/PlayerModel.h"
 #include "ui/Style.h"
+#include "ui/widgets/FitLabel.h"
 
 namespace cardhall {
 
@@ -13,9 +14,6 @@ PlayerModel readPlayerInfo(JsonView playerinfo);
 inline std::string_view sexName(int sex) {
     return sex == kMale ? "男" : "女";
 }
-
-/// Makes a line that a player has typed small enough to keep off its neighbour.
-void shrinkToWidth(Node& line, float width);
 
 /// The large avatar. Its frame takes `frameTag`; both replace what had their tags.
 void showPortrait(Node& parent, Point center, int uid, int sex, NodeTag tag, NodeTag frameTag);

@@ -3,6 +3,7 @@
 #include "BankerTest.h"
 #include "banker/table/BankerChip.h"
 #include "banker/table/BankerMisc.h"
+#include "banker/table/BankerSeat.h"
 #include "core/Catalog.h"
 #include "core/Utils.h"
 #include "core/VisibleRect.h"
@@ -142,6 +143,35 @@ TEST_P(WindowShapeTest, TheRedPacketsStandAtTheirGamesHeights) {
         const Node* packets = BankerLayer::find(*shown)->child(203);
         ASSERT_NE(packets, nullptr);
         EXPECT_FLOAT_EQ(packets->worldBox().center().y, y) << shown->title;
+    }
+}
+
+TEST_P(WindowShapeTest, TheBankersGoldOfAnyLengthStaysOnItsPlate) {
+    constexpr int kGold = 111;
+    constexpr float kPlateInset = 12;  ///< between the end of the gold's plate and that of the seat's picture
+    const struct {
+        int uid, gold;
+        const char* shown;
+    } bankers[] = {
+        {0, 88'888'888, "88888888"},
+        {0, 2'147'483'647, "2147483647"},
+        {10001, 99'999'999, "10000.0万"},
+        {10001, 2'147'483'647, "21.5亿"},
+    };
+    enterGame();
+    const BankerSeat& seat = *find<BankerSeat>();
+    const Label& gold = *seat.child<Label>(kGold);
+    const Rect plate = sprites("wanren-banker-bg.png").at(0)->worldBox();
+    const float left = gold.worldBox().x;
+    for (const auto& banker : bankers) {
+        receive(fmt::format(R"({{"cmd": 4019, "uid": {}, "name": "阿庄", "money": {}, "cur_round": 3}})",
+                            banker.uid, banker.gold));
+        shot(fmt::format("banker-{}-{}-{}.png", banker.uid, banker.gold, GetParam().width));
+        const Rect shown = gold.worldBox();
+        EXPECT_EQ(gold.text(), banker.shown);
+        EXPECT_LT(shown.right(), plate.right() - kPlateInset) << banker.shown;
+        EXPECT_FLOAT_EQ(shown.x, left) << banker.shown;
+        EXPECT_EQ(gold.scale().x, gold.scale().y);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "net/ScreenUtils.h"
 #include "ui/Ui.h"
 #include "ui/widgets/Avatar.h"
+#include "ui/widgets/FitLabel.h"
 #include "ui/widgets/HintNum.h"
 
 namespace cardhall {
@@ -14,6 +15,9 @@ namespace {
 enum Tag { kName = 110, kGold = 111, kHighlight = 118, kAvatar = 119, kRounds = 120, kAvatarBox = 1119 };
 
 constexpr Point kAvatarOffset{-65, 0};
+constexpr Point kGoldOffset{60, -22};
+/// Between the gold at its longest and the right edge of the seat's picture, where the gold's plate ends.
+constexpr float kGoldMargin = 18;
 constexpr Color kInk{255, 255, 5};
 constexpr float kDriveSeconds = 3, kExhaustGap = 152;
 
@@ -22,15 +26,15 @@ constexpr float kDriveSeconds = 3, kExhaustGap = 152;
 BankerSeat::BankerSeat(const BankerGame& game)
     : banker_(game.state().currentBanker),
       center_(VisibleRect::relative(game.seatX, kSeatRowY)),
+      picture_(add<Sprite>({.at = center_, .z = -1}, "wanren-banker-bg.png")),
       highlight_(add<Sprite>({.at = center_ + kAvatarOffset, .tag = kHighlight, .z = 1, .visible = false},
                              "wanren-select.png")),
       name_(
           add<Label>({.at = center_ + Point(20, 30), .anchor = kLeft, .tag = kName}, "萌萌哒系统", 24, kInk)),
-      gold_(
-          add<Label>({.at = center_ + Point(60, -22), .anchor = kLeft, .tag = kGold}, "888888888", 24, kInk)),
+      gold_(add<FitLabel>({.at = center_ + kGoldOffset, .anchor = kLeft, .tag = kGold}, "888888888", 24,
+                          picture_.box().right() - kGoldMargin - (center_.x + kGoldOffset.x), kInk)),
       rounds_(add<HintNum>({.at = center_ + Point(200, 60), .tag = kRounds, .z = 1}, Size(54, 32),
                            "MyRes/Wanren/bet_hint01.png", 22)) {
-    add<Sprite>({.at = center_, .z = -1}, "wanren-banker-bg.png");
     // A frame of its own over the avatar's, which is drawn anew with each banker.
     add<Sprite>({.at = center_ + kAvatarOffset, .z = 1}, "avatar-box-96.png");
     highlight_.setScale(102 / (highlight_.width() - 5), 102 / (highlight_.height() - 5));

@@ -31,6 +31,7 @@ private:
 
     const BankerPlayerModel& banker_;
     const Point center_;
+    Sprite& picture_;
     Sprite& highlight_;
     Label& name_;
     Label& gold_;

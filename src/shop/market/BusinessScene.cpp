@@ -8,6 +8,7 @@
 #include "ui/Ui.h"
 #include "ui/dialogs/AlertDialog.h"
 #include "ui/dialogs/QuickBuy.h"
+#include "ui/shapes/Purse.h"
 
 namespace cardhall {
 namespace {
@@ -65,22 +66,15 @@ BusinessScene::BusinessScene(Page first) : Popup(kStyle, "MyRes/Business/busines
 
 void BusinessScene::addHeader() {
     panel().add<Label>({.at = {117, kHeaderY}}, model().name, 28, kYellow);
-    addPurse(250, "lobby-tip-money.png", kGold, 510, kMoreGold);
-    addPurse(530, "lobby-tip-rmb.png", kDiamonds, 792, kMoreDiamonds);
+    const Selector topUp(this, &BusinessScene::topUp);
+    addPurse(panel(), {{250, kHeaderY}, "lobby-tip-money.png", kGold, 510, kMoreGold}, topUp);
+    addPurse(panel(), {{530, kHeaderY}, "lobby-tip-rmb.png", kDiamonds, 792, kMoreDiamonds}, topUp);
     addButton(panel(), {.at = {900, 34}, .tag = kSell}, "business-sell",
               {this, [this] {
                    BusinessSell::startBusinessSell({this, &BusinessScene::toUpdateList});
                }});
     refreshHeader();
     schedule(&BusinessScene::refreshHeader, 0.2f);
-}
-
-void BusinessScene::addPurse(float left, std::string_view icon, int labelTag, float right, int buttonTag) {
-    panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, "lobby-money-bg.png");
-    panel().add<Sprite>({.at = {left, kHeaderY}, .anchor = kLeft}, icon);
-    addLine(panel(), {left + 70, kHeaderY}, "", 30).setTag(labelTag);
-    addButton(panel(), {.at = {right, kHeaderY}, .anchor = kRight, .tag = buttonTag}, "lobby-add",
-              {this, &BusinessScene::topUp}, {116, 40});
 }
 
 void BusinessScene::refreshHeader() {

@@ -27,7 +27,6 @@ protected:
 
 private:
     void addHeader();
-    void addPurse(float left, std::string_view icon, int labelTag, float right, int buttonTag);
     void refreshHeader();
     void tabCallback(int tab);
     void topUp(int buttonTag);

@@ -2,6 +2,7 @@
 
 #include "core/GameModel.h"
 #include "core/Utils.h"
+#include "ui/widgets/FitLabel.h"
 
 namespace cardhall {
 namespace {
@@ -32,12 +33,18 @@ constexpr Entry kEntries[] = {
     {"common-tiren.png", -1, 910, 21, 960, countOf<&GameModel::tiren>},
 };
 
+/// Between a figure at its longest and what follows it.
+constexpr float kGap = 6;
+
 }  // namespace
 
-WalletBar::WalletBar() {
-    for (const Entry& entry : kEntries) {
+WalletBar::WalletBar(float end) {
+    for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+        const Entry& entry = kEntries[i];
+        const float next = i + 1 < std::size(kEntries) ? kEntries[i + 1].iconX : end;
         add<Sprite>({.at = {entry.iconX, 0}, .anchor = kLeft, .tag = entry.iconTag}, entry.icon);
-        add<Label>({.at = {entry.labelX, 0}, .anchor = kLeft, .tag = entry.labelTag}, "", 26);
+        add<FitLabel>({.at = {entry.labelX, 0}, .anchor = kLeft, .tag = entry.labelTag}, "", 26,
+                      next - entry.labelX - kGap);
     }
     refresh();
 }

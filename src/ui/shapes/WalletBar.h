@@ -5,10 +5,14 @@
 
 namespace cardhall {
 
-/// Its origin is the left end of the row's centre line.
+/// Its origin is the left end of the row's centre line. A figure of any length ends before the next icon,
+/// and the last before `end`, where whatever follows the row begins.
 class WalletBar : public Node {
 public:
-    WalletBar();
+    /// Where the shop's top-up button begins.
+    static constexpr float kShopEnd = 1020;
+
+    explicit WalletBar(float end = kShopEnd);
 
     void refresh();
     void refreshEvery(float seconds) { schedule(&WalletBar::refresh, seconds); }

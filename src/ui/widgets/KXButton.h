@@ -35,6 +35,9 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return hasDisabledLook_ && item_.isEnabled(); }
 
+    /// The picture in the parent's space: what a player sees of the button, and where it is hit.
+    Rect pictureBox() const { return transformToParent().apply(item_.box()); }
+
 private:
     void menuCallback();
 
