@@ -1,6 +1,7 @@
 /// The wallet at its longest, wherever an amount stands before a button or the next item of a row: the text
 /// and its font stay, and a text too long for its room is scaled down, evenly, to end before what follows.
 #include <optional>
+
 #include "lobby/Lobby.h"
 #include "minigames/slot/SlotMachine.h"
 #include "minigames/wheel/Lottery.h"
@@ -8,7 +9,6 @@
 #include "shop/chest/Chest.h"
 #include "shop/market/BusinessScene.h"
 #include "shop/store/Shop.h"
-
 #include "support/GameTest.h"
 #include "ui/shapes/WalletBar.h"
 
