@@ -21,9 +21,10 @@ Shop::Shop(Page first) {
              {Page::Props, "shop-prop", 337},
              {Page::Cars, "shop-car", 541},
              {Page::Vip, "shop-vip", 745}});
-    addWallet().refreshEvery(kWalletRefreshSeconds);
-    addButton(*this, {.at = frame().origin() + Point(1060, 30), .tag = kTopUp}, "shop-pay",
-              {this, [] { QuickBuy::startQuickBuy(QuickBuy::Tab::Diamonds); }});
+    const KXButton& topUp =
+        addButton(*this, {.at = frame().origin() + Point(1060, 30), .tag = kTopUp}, "shop-pay",
+                  {this, [] { QuickBuy::startQuickBuy(QuickBuy::Tab::Diamonds); }});
+    addWallet(topUp.pictureBox().x).refreshEvery(kWalletRefreshSeconds);
     addButton(*this, {.at = frame().origin() + Point(1140, 30), .tag = kHelp}, "shop-help",
               {this, ShopHelpDialog::startShopHelpDialog});
     showTab(first);

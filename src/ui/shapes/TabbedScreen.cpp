@@ -21,8 +21,8 @@ KXTab& TabbedScreen::addTabs(const std::vector<Tab>& tabs) {
     return strip;
 }
 
-WalletBar& TabbedScreen::addWallet() {
-    return add<WalletBar>({.at = {frame_.x, frame_.y + 30}, .z = 1});
+WalletBar& TabbedScreen::addWallet(std::optional<float> end) {
+    return add<WalletBar>({.at = {frame_.x, frame_.y + 30}, .z = 1}, end.value_or(frame_.right()) - frame_.x);
 }
 
 void TabbedScreen::showTab(NodeTag tab) {

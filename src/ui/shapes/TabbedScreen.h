@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/shapes/WalletBar.h"
@@ -33,7 +34,9 @@ protected:
 
     /// The first is marked as current; no page is built yet.
     KXTab& addTabs(const std::vector<Tab>& tabs);
-    WalletBar& addWallet();
+    /// Along the bottom of the panel. The row ends at `end`, in the screen's space, where a button stands in
+    /// it; otherwise at the panel's edge.
+    WalletBar& addWallet(std::optional<float> end = std::nullopt);
 
     /// The panel's box.
     const Rect& frame() const { return frame_; }

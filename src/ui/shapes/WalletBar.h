@@ -9,10 +9,7 @@ namespace cardhall {
 /// and the last before `end`, where whatever follows the row begins.
 class WalletBar : public Node {
 public:
-    /// Where the shop's top-up button begins.
-    static constexpr float kShopEnd = 1020;
-
-    explicit WalletBar(float end = kShopEnd);
+    explicit WalletBar(float end);
 
     void refresh();
     void refreshEvery(float seconds) { schedule(&WalletBar::refresh, seconds); }
