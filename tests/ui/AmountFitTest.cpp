@@ -122,22 +122,17 @@ TEST_P(AmountFitTest, TheMarketsHeaderKeepsEachAmountLeftOfItsPlus) {
 }
 
 TEST_P(AmountFitTest, TheWalletBarKeepsEachFigureBeforeWhatFollowsIt) {
-    director().show<Shop>();
-    step();
-    expectBarFits("shop");
-
-    director().show<Chest>();
-    step();
-    expectBarFits("chest");
-    director().show<User>();
-    step();
-    expectBarFits("profile");
-    director().show<Lottery>();
-    step();
-    expectBarFits("wheel");
-    director().show<SlotMachine>();
-    step();
-    expectBarFits("slot");
+    const std::pair<std::string_view, void (*)()> screens[] = {
+        {"shop", [] { director().show<Shop>(); }},        {"chest", [] { director().show<Chest>(); }},
+        {"profile", [] { director().show<User>(); }},     {"wheel", [] { director().show<Lottery>(); }},
+        {"slot", [] { director().show<SlotMachine>(); }},
+    };
+    for (const auto& [screen, show] : screens) {
+        SCOPED_TRACE(screen);
+        show();
+        step();
+        expectBarFits(screen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AmountFitTest, testing::Values(Size(1280, 720), Size(1440, 720)));
