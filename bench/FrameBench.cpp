@@ -70,13 +70,12 @@ void framesThroughTheClient(benchmark::State& state) {
 
     measure(state, server.accept(), burst(0x5A), [&] {
         for (int received = 0; received < kFrames;) {
-            std::optional<TcpResponse> response = client.get();
-            if (!response) {
-                std::this_thread::yield();
-            } else if (response->kind == TcpResponse::RECV_DATA_RES) {
-                benchmark::DoNotOptimize(JPacket().parse(std::move(response->text)));
+            const bool any = client.receive([&](TcpResponse& response) {
+                if (response.kind != TcpResponse::RECV_DATA_RES) return;
+                benchmark::DoNotOptimize(JPacket().parse(std::move(response.text)));
                 ++received;
-            }
+            });
+            if (!any) std::this_thread::yield();
         }
     });
 }

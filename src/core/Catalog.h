@@ -27,7 +27,7 @@ struct Prop {
     std::string_view key;  ///< of its count in a server's answer
     std::string_view name;
     std::string_view picture;
-    int GameModel::*owned;  ///< `model().*prop.owned` is how many the player has
+    ClockedInt GameModel::*owned;  ///< `model().*prop.owned` is how many the player has
 };
 
 inline constexpr Prop kProps[] = {

@@ -78,7 +78,6 @@ void GameModel::takeWallet(const JsonView& data) {
 }
 
 void GameModel::takeProps(const JsonView& data, KickCards kickCards) {
-    if (!walletClock.admits(propsArrived)) return;
     huanpai = data["huanpai"].asInt();
     jinbi = data["jinbi"].asInt();
     fanbei4 = data["fanbei4"].asInt();
@@ -89,7 +88,6 @@ void GameModel::takeProps(const JsonView& data, KickCards kickCards) {
 void GameModel::takeBelongings(const JsonView& data) {
     takeWallet(data);
     takeProps(data);
-    if (!walletClock.admits(belongingsArrived)) return;
     jiamisuo = data["jiamisuo"].asInt();
     yaoshi = data["yaoshi"].asInt();
     pay_total = data["pay_total"].asInt();

@@ -46,9 +46,8 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// 0 to 18.
     int getVipLevel(int payTotal) const;
 
-    // From a server's answer, in which an absent member reads as 0. The wallet's clock leaves whatever it
-    // finds older than what it would replace: gold, diamonds and vouchers each on its own, the props
-    // together, and the rest of the belongings together.
+    // From a server's answer or message, in which an absent member reads as 0. The wallet's clock leaves each
+    // member alone that it finds newer than what would replace it.
 
     /// Gold, diamonds and vouchers.
     void takeWallet(const JsonView& data);
@@ -59,7 +58,7 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// The wallet, the props, locks and keys, the recharge total, cars and gifts.
     void takeBelongings(const JsonView& data);
 
-    WalletClock walletClock;  ///< orders the writers of the wallet and of the unread count
+    WalletClock walletClock;  ///< orders the writers of the belongings and of the unread count
 
     // The device and the build.
     float designWidth = 1280, designHeight = 720;
@@ -81,24 +80,23 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     std::string avatar;  ///< a path on the image server
     int total_board = 0, total_win = 0, exp = 0;
     int login_days = 0;
-    int is_get = 0;  ///< 1 once today's login reward is taken
-    int pay_total = 0;
+    int is_get = 0;                          ///< 1 once today's login reward is taken
     int mfirst = 0;                          ///< 1 after the first recharge
     ClockedInt msg_number{walletClock, -1};  ///< unread messages; -1 until the first heartbeat
     int onplay = 0;                          ///< players online
 
-    // Belongings.
+    // Belongings, which the heartbeat brings as well as the answers and messages that change them.
     ClockedInt money{walletClock};  ///< gold
     ClockedInt rmb{walletClock};    ///< diamonds
     ClockedInt coin{walletClock};   ///< vouchers
-    int huanpai = 0, jinbi = 0, fanbei4 = 0, fanbei8 = 0, tiren = 0;
-    int jiamisuo = 0, yaoshi = 0;  ///< locks and keys of the safe box
-    int cur_motoring = 0;          ///< the car in use; 0 for none
-    CarCounts motoring{};
-    GiftCounts gift{};
+    ClockedInt huanpai{walletClock}, jinbi{walletClock}, fanbei4{walletClock}, fanbei8{walletClock},
+        tiren{walletClock};
+    ClockedInt jiamisuo{walletClock}, yaoshi{walletClock};  ///< locks and keys of the safe box
+    ClockedInt pay_total{walletClock};
+    ClockedInt cur_motoring{walletClock};  ///< the car in use; 0 for none
+    Clocked<CarCounts> motoring{walletClock};
+    Clocked<GiftCounts> gift{walletClock};
     bool moneyChanged = false;  ///< by something outside the card room, which then redraws
-    /// When the props, and the rest of what the heartbeat brings besides the wallet, last arrived.
-    WalletClock::Stamp propsArrived, belongingsArrived;
 
     // The server's configuration, copied at login.
     std::array<int, 18> vip_config{18, 88, 188, 1888, 2888};  ///< the recharge total of each VIP level

@@ -34,14 +34,16 @@ void PreRoom::connect() {
 }
 
 void PreRoom::updateGame() {
-    const std::optional<TcpResponse> response = tableConnection().get();
-    if (!response) return;
-    switch (response->kind) {
+    tableConnection().receive([this](const TcpResponse& response) { take(response); });
+}
+
+void PreRoom::take(const TcpResponse& response) {
+    switch (response.kind) {
     case TcpResponse::CONNECT_OK_RES:
         table::sendLogin();
         return scheduleOnce(&PreRoom::attemptFailed, kLoginPatience);
     case TcpResponse::RECV_DATA_RES: {
-        const Json::Value message = unscrambled(response->text).value_or(Json::Value());
+        const Json::Value message = unscrambled(response.text).value_or(Json::Value());
         if (commandOf<TableCmd>(message) != TableCmd::SERVER_LOGIN_SUCC_UC) return attemptFailed();
         director().show<Room>();
         return;
@@ -56,7 +58,7 @@ void PreRoom::attemptFailed() {
     unschedule(&PreRoom::attemptFailed);
     // Nothing more of this attempt may count against the next.
     tableConnection().disconnect(true);
-    while (tableConnection().get()) continue;
+    while (tableConnection().receive([](const TcpResponse&) {})) continue;
     if (!std::exchange(secondAttempt_, true)) return scheduleOnce(&PreRoom::connect, 2);
     GameToast::showGameToast("网络异常，连接不成功");
     director().show<Lobby>();

@@ -1,6 +1,7 @@
 /// The step between choosing a venue and its table: it connects, logs in, and tries twice before giving up.
 #pragma once
 
+#include "net/ComTcpClient.h"
 #include "ui/Ui.h"
 
 namespace cardhall {
@@ -14,6 +15,7 @@ private:
     void update();
     void connect();
     void updateGame();
+    void take(const TcpResponse& response);
     void attemptFailed();
 
     Label* line_;

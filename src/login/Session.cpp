@@ -32,7 +32,6 @@ constexpr Field<int> kAccountNumbers[] = {
     {"total_win", &GameModel::total_win},
     {"exp", &GameModel::exp},
     {"mfirst", &GameModel::mfirst},
-    {"cur_motoring", &GameModel::cur_motoring},
 };
 
 constexpr Field<std::string> kAccountTexts[] = {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/GameModel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "net/Framing.h"
@@ -93,7 +94,21 @@ void ComTcpClient::put_into_request(std::string text) {
 
 void ComTcpClient::put_into_response(std::string text) {
     const Lock lock(mutex_);
-    responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(text), WalletClock::now()});
+    responseQueue_.push_back({TcpResponse::RECV_DATA_RES, std::move(text)});
+}
+
+bool ComTcpClient::receive(const std::function<void(TcpResponse&)>& take) {
+    std::optional<TcpResponse> response = get();
+    if (!response) return false;
+    if (response->kind == TcpResponse::RECV_DATA_RES) latestHandedOut_ = response->arrived;
+    const auto pushed = model().walletClock.pushed(response->arrived);
+    take(*response);
+    return true;
+}
+
+void ComTcpClient::asLatestMessage(const std::function<void()>& copy) const {
+    const auto pushed = model().walletClock.pushed(latestHandedOut_);
+    copy();
 }
 
 std::optional<TcpResponse> ComTcpClient::get() {

@@ -57,8 +57,9 @@ struct TcpResponse {
 
     Kind kind;
     std::string text;  ///< of RECV_DATA_RES: one body, still scrambled
-    /// Of RECV_DATA_RES: when the body was read off the socket, which is how new the values in it are.
-    WalletClock::Moment arrived = 0;
+    /// When it happened; of RECV_DATA_RES, when the body was read off the socket, which is how new the values
+    /// in it are.
+    WalletClock::Moment arrived = WalletClock::now();
 };
 
 /// A request thread connects, writes and closes; a response thread reads frames. The client neither logs in
@@ -93,8 +94,13 @@ public:
     void send(JPacket packet) { send_data(packet.end().tostring()); }
     void send_data(std::string framed);
 
-    /// The oldest response, if there is one.
-    std::optional<TcpResponse> get();
+    /// Hands the oldest response to `take`, and says whether there was one. Whatever the handling of a
+    /// message writes to the wallet is a push, as new as the moment the message came off the socket, however
+    /// long it then waited for this call.
+    bool receive(const std::function<void(TcpResponse&)>& take);
+    /// Runs `copy`, which copies into the wallet what the messages handed out so far have said, as a push as
+    /// new as the latest of them.
+    void asLatestMessage(const std::function<void()>& copy) const;
     /// Drops the queued messages and confirmations. Connection events stay, or no login would follow them.
     void reset_response_queue();
 
@@ -129,8 +135,12 @@ private:
     void requestThread(const std::stop_token& stop);
     void responseThread(const std::stop_token& stop);
 
+    std::optional<TcpResponse> get();
+
     const int id_;
     std::function<void(JsonView)> observer_, receiveObserver_;
+    WalletClock::Moment latestHandedOut_ =
+        0;  ///< the arrival of the latest message that receive() handed out
     const std::unique_ptr<localtable::LocalServer> localTable_;
     std::atomic<bool> localMode_ = false;
 

@@ -91,8 +91,9 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
 void HttpAgent::httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response) {
     HttpPacket& packet = packets_[code];
     packet.status = store(response, packet);
-    // The request's own moment, since a slow answer may come after the slot has been asked again.
-    packet.moments = model().walletClock.arrive(sent);
+    // The request's own moment, since a slow answer may come after the slot has been asked again, and the end
+    // of its transfer, which may have been a while before this frame.
+    packet.moments = model().walletClock.arrive(sent, response.ended);
     const Reply reply = packet.outcome();
     logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
             static_cast<int>(packet.status), reply.ret());

@@ -59,7 +59,7 @@ void ServerLink::timer() {
     if (options_.countdown) countDown();
     if (options_.resync && *options_.resync) return resynchronise();
     if (!started_) return connect();
-    if (auto response = connection(options_.connection).get()) take(std::move(*response));
+    connection(options_.connection).receive([this](TcpResponse& response) { take(response); });
 }
 
 void ServerLink::countDown() {
@@ -83,16 +83,14 @@ void ServerLink::connect() {
     started_ = true;
 }
 
-void ServerLink::take(TcpResponse response) {
+void ServerLink::take(TcpResponse& response) {
     switch (response.kind) {
     case TcpResponse::CONNECT_OK_RES: return send(loginPacket());
     case TcpResponse::CONNECT_ERROR_RES:
     case TcpResponse::DISCONNECT_RES: return connect();
     case TcpResponse::SEND_DATA_OK_RES: return;
-    case TcpResponse::RECV_DATA_RES: {
-        const auto pushed = model().walletClock.pushed(response.arrived);
+    case TcpResponse::RECV_DATA_RES:
         if (JPacket packet; packet.parse(std::move(response.text)) == 0) handler_cmd(packet.view());
-    }
     }
 }
 

@@ -50,7 +50,7 @@ private:
     void countDown();
     void resynchronise();
     void connect();
-    void take(TcpResponse response);
+    void take(TcpResponse& response);
 
     Options options_;
     std::string host_;

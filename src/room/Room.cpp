@@ -113,19 +113,18 @@ void Room::updateGame() {
     if (std::exchange(model().moneyChanged, false)) table::sendPlayerInfoRequest();
     if (std::exchange(model().roomResync, false)) return doUpdateTableInfo();
 
-    std::optional<TcpResponse> response = tableConnection().get();
-    if (!response) return;
-    switch (response->kind) {
+    tableConnection().receive([this](TcpResponse& response) { take(response); });
+}
+
+void Room::take(TcpResponse& response) {
+    switch (response.kind) {
     case TcpResponse::CONNECT_OK_RES:
         table::sendLogin();
         startWaitTableInfo();
         break;
-    case TcpResponse::RECV_DATA_RES: {
-        lastMessageArrived_ = response->arrived;
-        const auto pushed = model().walletClock.pushed(lastMessageArrived_);
-        if (JPacket packet; packet.parse(std::move(response->text)) == 0) handler_cmd(packet.view());
+    case TcpResponse::RECV_DATA_RES:
+        if (JPacket packet; packet.parse(std::move(response.text)) == 0) handler_cmd(packet.view());
         break;
-    }
     case TcpResponse::DISCONNECT_RES:
         tableConnection().connect();
         effects_->showHint("网络异常断开，正在自动重连中...");
@@ -254,10 +253,7 @@ void Room::switchTable() {
 }
 
 void Room::leave() {
-    {
-        const auto pushed = model().walletClock.pushed(lastMessageArrived_);
-        syncPlayerInfo();
-    }
+    tableConnection().asLatestMessage(&Room::syncPlayerInfo);
     table::sendLogout();
     routes().showLobby();
 }

@@ -53,6 +53,7 @@ private:
     void addTable();
     void initRoom();
     void updateGame();
+    void take(TcpResponse& response);
     void handler_cmd(JsonView message);
     void startWaitTableInfo();
     void stopWaitTableInfo();
@@ -140,8 +141,6 @@ private:
     Layer* chooserLayer_;
 
     Weak<Node> playNRequest_;
-    /// When the table's latest message arrived, which the own seat's wallet is as new as.
-    WalletClock::Moment lastMessageArrived_ = 0;
     bool compareHintShown_ = false;
     bool roundLimitHintShown_ = false;
 

@@ -11,6 +11,7 @@ struct WalletClockTest : testing::Test {
         const auto answering = clock.answering(moments);
         gold = value;
     }
+    WalletClock::Answer arriveNow(WalletClock::Moment sent) { return clock.arrive(sent, WalletClock::now()); }
     void push(WalletClock::Moment arrived, int value) {
         const auto pushed = clock.pushed(arrived);
         gold = value;
@@ -22,12 +23,12 @@ struct WalletClockTest : testing::Test {
 
 TEST_F(WalletClockTest, APushIsAsNewAsItsArrivalAndAnAnswerAsItsRequestWhenEverEitherIsWritten) {
     const WalletClock::Moment early = WalletClock::now();  // reaches its socket, and waits for its poll
-    const WalletClock::Answer exchange = clock.arrive(clock.send());
+    const WalletClock::Answer exchange = arriveNow(clock.send());
     answer(exchange, 6'098'000);
     push(early, 98'000);
     EXPECT_EQ(gold, 6'098'000) << "the push arrived before the exchange was sent";
 
-    const WalletClock::Answer draw = clock.arrive(clock.send());  // kept by a screen, written later
+    const WalletClock::Answer draw = arriveNow(clock.send());  // kept by a screen, written later
     const WalletClock::Moment late = WalletClock::now();
     push(late, 40);
     answer(draw, 20);
@@ -48,13 +49,18 @@ TEST_F(WalletClockTest, APushIsAsNewAsItsArrivalAndAnAnswerAsItsRequestWhenEverE
 
 using WalletClockDeathTest = WalletClockTest;
 
-TEST_F(WalletClockDeathTest, AWriteThatSaysNoWriterEndsTheProgramWhereTheTestsRun) {
+TEST_F(WalletClockDeathTest, AWriteThatSaysNoWriterEndsATestProgramAndIsOnlyLoggedInTheGame) {
     EXPECT_DEATH(gold = 1, "without saying whether an answer, a push or the device wrote it");
     {
         const auto own = clock.onDevice();
         gold = 2;
     }
     EXPECT_EQ(gold, 2);
+
+    WalletClock::checkWriters(false);  // as in the game
+    gold = 3;
+    WalletClock::checkWriters(true);
+    EXPECT_EQ(gold, 3) << "taken as the device's own";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ class ComTcpClientTest : public NetTest {
 protected:
     TcpResponse next() {
         awaitThat([&] { return client.traffic().responses > 0; });
-        return *client.get();
+        return *received(client);
     }
 
     PeerLine open() {
@@ -27,7 +27,7 @@ protected:
 
     void expectNothingMore() {
         awaitThat([&] { return !client.traffic().busy; });
-        EXPECT_FALSE(client.get());
+        EXPECT_FALSE(received(client));
     }
 
     TcpPeer server;
@@ -240,7 +240,7 @@ TEST_F(ComTcpClientTest, AllConnectionsLookUpANameAtOnce) {
     }
     for (const Connection id : kConnections) {
         awaitThat([&] { return !connection(id).traffic().busy; });
-        EXPECT_EQ(connection(id).get().value().kind, CONNECT_OK_RES);
+        EXPECT_EQ(received(connection(id)).value().kind, CONNECT_OK_RES);
     }
 }
 

@@ -31,6 +31,13 @@ protected:
     HttpPeer http;
 };
 
+/// The oldest response of the connection, if there is one.
+inline std::optional<TcpResponse> received(ComTcpClient& client) {
+    std::optional<TcpResponse> oldest;
+    client.receive([&](TcpResponse& response) { oldest = std::move(response); });
+    return oldest;
+}
+
 inline Json::Value json(std::string_view text) {
     return parseJson(text).value();
 }

@@ -92,7 +92,7 @@ TEST_F(AtTableTest, OnlyAnIdlePlayerOfNoHigherVipLevelIsKicked) {
                              {1, 5, 0, 0, ""}}) {
         EXPECT_THAT(sentOf(TableCmd::CLIENT_PROP_REQ), IsEmpty());
         toasts().clear();
-        model().tiren = each.cards;
+        model().tiren.setOnDevice(each.cards);
         target.pay_total = each.payTotal;
         target.ready = each.ready;
         target.betting = each.betting;

@@ -113,7 +113,7 @@ TEST_F(OwnProfileTest, TheCarInUseShowsByNameOrByPicture) {
     ASSERT_TRUE(info.child<Label>(201));
     EXPECT_EQ(info.child<Label>(201)->text(), "11路车");
     EXPECT_FALSE(info.child(202));
-    model().cur_motoring = 3;
+    model().cur_motoring.setOnDevice(3);
     wait(1.1f);
     EXPECT_FALSE(info.child(201));
     EXPECT_TRUE(info.child<Sprite>(202));

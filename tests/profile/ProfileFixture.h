@@ -32,8 +32,8 @@ protected:
     }
     void giveCars(const CarCounts& cars, int inUse) {
         const int uid = model().uid;
-        model().motoring = cars;
-        model().cur_motoring = inUse;
+        model().motoring.setOnDevice(cars);
+        model().cur_motoring.setOnDevice(inUse);
         server().run([&](standin::Context& context) {
             context.accounts.update(uid, [&](standin::Account& account) {
                 account.cars = cars;

@@ -83,6 +83,28 @@ protected:
     }
 };
 
+TEST_F(RoomPlay, ACardUsedWhileABeatIsOnItsWayStaysUsedWhenTheBeatIsAnsweredInTheLobby) {
+    enterRoom();
+    give(Item::Times4Card, 2);
+    model().moneyChanged = true;
+    server().hold("HeartBeat");  // read on the server at once, with both cards
+    waitUntil([this] { return server().heldAnswers() > 0; }, 11);
+    deal(kWinningDeal);
+    playProp("fanbei4");
+    press("common-ok01.png");
+    waitForPicture("room-fanbei-flag.png", 5);
+    slide();
+    play("fold");
+    leaveBy("back");
+    waitFor<Lobby>();
+    ASSERT_EQ(model().fanbei4, 1);
+
+    server().release("HeartBeat");
+    wait(1.1f);
+    EXPECT_EQ(model().fanbei4, owned(Item::Times4Card));
+    EXPECT_EQ(model().fanbei4, 1);
+}
+
 struct RoomShapes : RoomPlay, testing::WithParamInterface<Size> {
     RoomShapes() : RoomPlay(GetParam()) {}
 };
@@ -198,7 +220,7 @@ TEST_F(RoomPlay, EachPropIsPlayedAndUsedUp) {
     slide();
     leaveBy("back");
     for (Item card : kCards) EXPECT_EQ(owned(card), 1);
-    EXPECT_THAT((std::array{model().huanpai, model().jinbi, model().fanbei4, model().fanbei8}),
+    EXPECT_THAT((std::array<int, 4>{model().huanpai, model().jinbi, model().fanbei4, model().fanbei8}),
                 testing::Each(1));
     EXPECT_EQ(model().money, owned(Item::Gold));
 }

@@ -62,7 +62,7 @@ TEST_F(ChestTest, RefusalsBeforeAnyRequest) {
     using namespace GoldTransfer;
     const auto giver = [](int gold, int level) {
         model().money.setOnDevice(gold);
-        model().pay_total = model().vip_config[level - 1];
+        model().pay_total.setOnDevice(model().vip_config[level - 1]);
         return checkGiver("VIP");
     };
     const std::pair<std::string_view, std::string_view> cases[] = {

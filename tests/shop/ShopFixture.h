@@ -78,7 +78,8 @@ protected:
     }
 
     void becomeVip(int level) {
-        const int uid = model().uid, total = model().pay_total = model().vip_config.at(level - 1);
+        const int uid = model().uid, total = model().vip_config.at(level - 1);
+        model().pay_total.setOnDevice(total);
         server().run([&](standin::Context& context) {
             context.accounts.update(uid, [&](standin::Account& account) { account.payTotal = total; });
         });

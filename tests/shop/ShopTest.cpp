@@ -162,6 +162,37 @@ TEST_F(ShopTest, TheCarListIsAskedForUntilItArrivesAndACarIsBought) {
     EXPECT_EQ(model().rmb, 0);
 }
 
+TEST_F(ShopTest, ACarALockAndAKeyBoughtWhileABeatIsOnItsWayStayWhenItIsAnswered) {
+    give(Item::Diamonds, 100'000);
+    server().hold("HeartBeat");  // read on the server at once, before any purchase
+    waitUntil([this] { return server().heldAnswers() > 0; }, 11);
+    open("shop-car01.png");
+    act(kCarCard, 1);
+    confirm();
+    ASSERT_EQ(lastToast(), "购买座驾成功");
+    act("shop-prop01.png");
+    scrollToEnd();
+    for (std::size_t fromTheEnd : {1, 2}) {  // a key, then a lock
+        act(kBuy, sprites(kBuy).size() - fromTheEnd);
+        confirm();
+        ASSERT_EQ(lastToast(), "钻石兑换道具成功");
+    }
+    const int uid = model().uid;
+    const standin::Account account =
+        server().run([uid](standin::Context& context) { return context.accounts.get(uid); });
+    const int keys = owned(Item::Key), locks = owned(Item::Lock);
+    ASSERT_EQ(account.cars[1], 1);
+    ASSERT_GT(keys, 0);
+    ASSERT_GT(locks, 0);
+
+    server().release("HeartBeat");
+    wait(1.1f);
+    EXPECT_EQ(model().motoring, account.cars);
+    EXPECT_EQ(model().yaoshi, keys);
+    EXPECT_EQ(model().jiamisuo, locks);
+    EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+}
+
 TEST_F(ShopTest, AShortCarListDrawsWhatExistsAndKeepsEachCarsOwnPrice) {
     answer("MotoringList",
            R"({"motorings": [{"id": 7, "name": "甲", "rmb": 5}, {"id": 1, "name": "乙", "rmb": 900}]})");

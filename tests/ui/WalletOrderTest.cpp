@@ -141,6 +141,32 @@ TEST_F(WalletOrderTest, AWalletPushedBeforeAnExchangeWasSentLeavesTheExchangesGo
     expectServersWalletShown();
 }
 
+TEST_F(WalletOrderTest, APaymentPushedAfterAnExchangeWasAnsweredIsShownThoughTheAnswerIsTakenLater) {
+    openQuickPurchase();
+    give(Item::Diamonds, dearestGold()["rmb"].asInt());
+    server().hold("ExchangeMoney");
+    press("quick-buy01.png");
+    server().release("ExchangeMoney");
+    settle();  // the answer has reached the client, and waits for the next frame
+    // A payment is credited meanwhile, and its news comes off the broadcast link's socket before that frame.
+    const int uid = model().uid;
+    const Json::Value wallet = server().run([&](standin::Context& context) {
+        EXPECT_TRUE(context.wallets.change(uid, Item::Diamonds, 20));
+        return context.accounts.walletJson(uid);
+    });
+    push("buzz", standin::object({{"cmd", 4005},
+                                  {"type", 0},
+                                  {"money", wallet["money"]},
+                                  {"rmb", wallet["rmb"]},
+                                  {"coin", wallet["coin"]}}));
+    ASSERT_EQ(owned(Item::Diamonds), 20);
+    wait(0.5f);
+    ASSERT_THAT(toasts(), testing::Contains("钻石兑换金币成功"));
+    ASSERT_EQ(lastToast(), "充值成功");
+    shot("wallet-after-answer-then-push.png");
+    expectServersWalletShown();
+}
+
 TEST_F(WalletOrderTest, ACarBoughtWhileAnExchangeIsOnItsWayLeavesTheExchangesGold) {
     give(Item::Diamonds, 100'000);
     for (const char* picture :

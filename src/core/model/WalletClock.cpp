@@ -9,20 +9,19 @@
 namespace cardhall {
 namespace {
 
+std::atomic<bool> checksWriters = false;
+
 void reportUnsaidWriter() {
     engine::logError(
         "WalletClock: a value is written without saying whether an answer, a push or the device "
         "wrote it");
-#ifdef CARDHALL_CHECKS_WRITERS
-    std::abort();
-#endif
+    if (checksWriters) std::abort();
 }
 
 }  // namespace
 
-WalletClock::Moment WalletClock::now() {
-    static std::atomic<Moment> last = 0;
-    return ++last;
+void WalletClock::checkWriters(bool on) {
+    checksWriters = on;
 }
 
 bool WalletClock::Awaited::isAwaited() const {
@@ -39,8 +38,8 @@ void WalletClock::awaitBy(Moment sent, std::weak_ptr<const void> waiter) {
     if (request != awaited_.end()) request->waiters.push_back(std::move(waiter));
 }
 
-WalletClock::Answer WalletClock::arrive(Moment sent) {
-    Answer answer{.sent = sent, .arrived = now()};
+WalletClock::Answer WalletClock::arrive(Moment sent, Moment arrived) {
+    Answer answer{.sent = sent, .arrived = arrived};
     if (const auto request = std::ranges::find(awaited_, sent, &Awaited::sent); request != awaited_.end()) {
         request->arrived = true;
         answer.waitedFor = !request->waiters.empty();

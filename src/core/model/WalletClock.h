@@ -20,28 +20,35 @@
 ///   link's poll. It replaces a value that arrived before it;
 /// - the device's own (`onDevice`): newer than all before it, also inside an answer's or a push's scope.
 ///
-/// A write that says none is a fault in its writer. It counts as the device's own; in the builds that run the
-/// tests it ends the program, so that the next such writer shows.
+/// A write that says none is a fault in its writer. It is logged and counts as the device's own; the test
+/// programs have it end the program instead (`checkWriters`), so that the next such writer shows.
 ///
 /// Each member keeps its own moment, since an answer that does not write a member says nothing of how new
 /// that member is. When it cannot be known which of two values is the newer, the one on screen stays; the
 /// next heartbeat, sent after it arrived, brings the server's.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "engine/base/Arrivals.h"
 
 namespace cardhall {
 
 class WalletClock {
 public:
-    /// Later moments are larger. Every moment that the clock hands out is a new one.
-    using Moment = std::uint64_t;
+    /// Later moments are larger. Every moment that the clock hands out is a new one, on the one count on
+    /// which the HTTP client stamps the end of each transfer.
+    using Moment = engine::Moment;
 
     /// A new moment, for anything that arrives now. Callable from any thread, such as a socket's reader.
-    static Moment now();
+    static Moment now() { return engine::nextMoment(); }
+
+    /// Whether a write that says no writer ends the program, rather than only being logged. For every
+    /// process.
+    static void checkWriters(bool on);
 
     /// The moments of one HTTP answer.
     struct Answer {
@@ -84,8 +91,8 @@ public:
     Moment send();
     /// Until `waiter` is gone, the answer to the request sent at `sent` is awaited also once it has arrived.
     void awaitBy(Moment sent, std::weak_ptr<const void> waiter);
-    /// The answer to the request sent at `sent` arrives now.
-    Answer arrive(Moment sent);
+    /// The answer to the request sent at `sent` arrived at `arrived`, when its transfer ended.
+    Answer arrive(Moment sent, Moment arrived);
 
     // Whose values are written.
 
@@ -114,29 +121,45 @@ private:
     std::vector<Awaited> awaited_;  ///< in the order of sending
 };
 
-/// Gold, diamonds, vouchers or the unread count: read as an int, and written only when its clock admits the
-/// value.
-class ClockedInt {
+/// A value that answers, pushes and the device write, such as the gold, a prop's count or the cars: read as
+/// a `T`, and written only when its clock admits the value.
+template <class T>
+class Clocked {
 public:
-    explicit ClockedInt(WalletClock& clock, int value = 0) : clock_(clock), value_(value) {}
-    ClockedInt(const ClockedInt&) = delete;
+    explicit Clocked(WalletClock& clock, T value = {}) : clock_(clock), value_(std::move(value)) {}
+    Clocked(const Clocked&) = delete;
 
-    ClockedInt& operator=(int value) {
-        if (clock_.admits(stamp_)) value_ = value;
+    Clocked& operator=(T value) {
+        if (clock_.admits(stamp_)) value_ = std::move(value);
         return *this;
     }
-    ClockedInt& operator=(const ClockedInt& other) { return *this = other.value_; }
+    Clocked& operator=(const Clocked& other) { return *this = other.value_; }
     /// The device's own value, newer than all before it even while an answer is handled.
-    void setOnDevice(int value) {
+    void setOnDevice(T value) {
         const auto own = clock_.onDevice();
-        *this = value;
+        *this = std::move(value);
     }
-    operator int() const { return value_; }
+
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    friend bool operator==(const Clocked& clocked, const T& value) { return clocked.value_ == value; }
+    /// One of the counts, of a value that holds several.
+    decltype(auto) operator[](std::size_t index) const requires requires(const T& counts) { counts[index]; }
+    { return value_[index]; }
+    /// Writes one of the counts, and leaves the others as they are.
+    template <class Count>
+    void setAt(std::size_t index, Count count) {
+        T counts = value_;
+        counts[index] = std::move(count);
+        *this = std::move(counts);
+    }
 
 private:
     WalletClock& clock_;
     WalletClock::Stamp stamp_;
-    int value_;
+    T value_;
 };
+
+using ClockedInt = Clocked<int>;
 
 }  // namespace cardhall

@@ -119,6 +119,7 @@ private:
     }
 
     void finish(CURL* handle, CURLcode result) {
+        const Moment ended = nextMoment();
         long status = 0;
         if (result == CURLE_OK) {
             curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -132,6 +133,7 @@ private:
             std::ranges::find_if(running_, [&](const Transfer& each) { return each.handle.get() == handle; });
         transfer->handle.reset();
         transfer->response.status = static_cast<int>(status);
+        transfer->response.ended = ended;
         ended_.splice(ended_.end(), running_, transfer);
     }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Arrivals.h"
 #include "engine/base/Singleton.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ struct HttpResponse {
 
     int status = 0;  ///< 0 when no whole answer came
     std::string body;
+    /// When the transfer ended, on the worker's thread, which is as new as its answer is.
+    Moment ended = 0;
 };
 
 class HttpClient : public Singleton<HttpClient> {

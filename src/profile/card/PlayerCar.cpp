@@ -28,7 +28,7 @@ void PlayerCar::sendCar(int car) {
     request(*this, api().doPlayerMotoringSend(std::to_string(uid_), car), [this, car](const Reply& reply) {
         if (!reply.ok()) return GameToast::showGameToast("发送座驾错误");
         GameToast::showGameToast("发送座驾成功");
-        model().motoring[car - 1] = readCarCounts(reply.data()["pinfo"])[car - 1];
+        model().motoring.setAt(car - 1, readCarCounts(reply.data()["pinfo"])[car - 1]);
         close();
     });
 }

@@ -23,7 +23,7 @@ protected:
 
     TcpResponse next() {
         awaitThat([&] { return client.traffic().responses > 0; });
-        return *client.get();
+        return *received(client);
     }
 
     void send(Cmd cmd, Members members = {}) {
