@@ -71,6 +71,11 @@ int GameModel::getVipLevel(int payTotal) const {
     return level > 0 ? level : static_cast<int>(vip_config.size());
 }
 
+void GameModel::beginAccount() {
+    walletClock.beginAccount();
+    msg_number.setOnDevice(-1);
+}
+
 void GameModel::takeWallet(const JsonView& data) {
     money = data["money"].asInt();
     rmb = data["rmb"].asInt();

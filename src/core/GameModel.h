@@ -58,6 +58,10 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// The wallet, the props, locks and keys, the recharge total, cars and gifts.
     void takeBelongings(const JsonView& data);
 
+    /// A login as another account: nothing asked for the one before it is taken from now on, and what the
+    /// login does not bring is unknown until it arrives.
+    void beginAccount();
+
     WalletClock walletClock;  ///< orders the writers of the belongings and of the unread count
 
     // The device and the build.

@@ -106,9 +106,11 @@ void applyLogin(const Reply& login) {
     pictures().loadSheet("MyRes/Common/Caipiao/common-caipiao.plist");
     GameModel& me = model();
     const JsonView account = login.data();
+    if (account["uid"].asInt() != me.uid) me.beginAccount();
     copyFields(account, kAccountNumbers, kAccountTexts);
     {
-        // Taken once the game configuration has come too, which may have been later.
+        // Taken once the game configuration has come too, which may have been later. The wallet is the
+        // login's whatever arrived before it for the account before.
         const auto answering = login.answering();
         me.takeBelongings(account);
     }

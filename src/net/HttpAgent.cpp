@@ -35,7 +35,9 @@ HttpStatus store(const HttpResponse& response, HttpPacket& packet) {
 
 std::optional<Reply> HttpPacket::take() {
     if (isPending()) return std::nullopt;
-    return Reply(std::exchange(status, HttpStatus::Pending), reply, moments);
+    const HttpStatus outcome = std::exchange(status, HttpStatus::Pending);
+    if (model().walletClock.isLeft(moments.account)) return std::nullopt;
+    return Reply(outcome, reply, moments);
 }
 
 WalletClock::Writing Reply::answering() const {
@@ -79,21 +81,27 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     packet.paramText = toCompactJson(packet.param);
 
     logInfo("HttpAgent::sendHttp [{}]", action.code);
-    const WalletClock::Moment sent = packet.requested = model().walletClock.send();
+    WalletClock& clock = model().walletClock;
+    packet.requested = clock.send();
+    packet.account = action.identity == ApiAction::Session ? std::optional(clock.account()) : std::nullopt;
     httpClient().send({.url = urlOf(action, packet.paramText),
                        .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
-                      [this, code = action.code, sent](const HttpResponse& response) {
-                          httpCallback(code, sent, response);
-                      });
+                      [this, code = action.code,
+                       request = WalletClock::Answer{.sent = packet.requested, .account = packet.account}](
+                          const HttpResponse& response) { httpCallback(code, request, response); });
     return packet;
 }
 
-void HttpAgent::httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response) {
+void HttpAgent::httpCallback(int code, const WalletClock::Answer& request, const HttpResponse& response) {
+    WalletClock& clock = model().walletClock;
+    if (clock.isLeft(request.account)) {
+        return logInfo("HttpAgent::httpCallback [{}] dropped: asked for the account before this login", code);
+    }
     HttpPacket& packet = packets_[code];
     packet.status = store(response, packet);
-    // The request's own moment, since a slow answer may come after the slot has been asked again, and the end
-    // of its transfer, which may have been a while before this frame.
-    packet.moments = model().walletClock.arrive(sent, response.ended);
+    // The request's own moments, since a slow answer may come after the slot has been asked again, and the
+    // end of its transfer, which may have been a while before this frame.
+    packet.moments = clock.arrive(request.sent, response.ended, request.account);
     const Reply reply = packet.outcome();
     logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
             static_cast<int>(packet.status), reply.ret());

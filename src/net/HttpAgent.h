@@ -25,7 +25,8 @@ struct HttpPacket {
     bool isPending() const { return status == HttpStatus::Pending; }
     /// A copy of how the latest request has ended.
     Reply outcome() const { return {status, reply, moments}; }
-    /// The outcome once there is one, and only once: the slot reads as pending again.
+    /// The outcome once there is one, and only once: the slot reads as pending again. Nothing, also, for an
+    /// outcome of a request sent for an account that a login has ended since.
     std::optional<Reply> take();
     /// The "data" of the last answer that was parsed, whatever became of later requests.
     JsonView data() const { return JsonView(reply)["data"]; }
@@ -39,7 +40,9 @@ struct HttpPacket {
     std::string body;       ///< inflated, or as received when it does not inflate
     Json::Value reply;
     WalletClock::Moment requested = 0;  ///< when the latest request was sent
-    WalletClock::Answer moments;        ///< of the latest outcome
+    /// That the latest request was sent for; none for an action that no account makes, such as a login.
+    std::optional<WalletClock::Account> account;
+    WalletClock::Answer moments;  ///< of the latest outcome
 };
 
 enum class ImageStatus { Pending = 0, NoResponse = 1, NotWritable = 2, Available = 3 };
@@ -54,7 +57,8 @@ struct HttpImagePacket {
     int request = 0;   ///< counts the requests, of which only the latest may fill the packet
 };
 
-/// Nobody is called back: a request method returns the slot that its answer will fill, for polling.
+/// Nobody is called back: a request method returns the slot that its answer will fill, for polling. An answer
+/// to a request sent for an account that a login has ended since fills no slot.
 class HttpAgent : public Singleton<HttpAgent> {
 public:
     using Text = const std::string&;
@@ -203,7 +207,7 @@ private:
     static Params withDevice(Params params);
     HttpPacket& call(const ApiAction& action, const Params& params = {});
     std::string urlOf(const ApiAction& action, Text paramText) const;
-    void httpCallback(int code, WalletClock::Moment sent, const HttpResponse& response);
+    void httpCallback(int code, const WalletClock::Answer& request, const HttpResponse& response);
     void download(const FindImagePacket& findPacket, int uid, Text url);
 
     std::string url_, imageUrl_;

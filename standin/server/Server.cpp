@@ -192,6 +192,10 @@ void Server::release(const std::string& action) {
     run([&](Context&) { parts_->rehearsal.release(action); });
 }
 
+void Server::releaseOldest(const std::string& action) {
+    run([&](Context&) { parts_->rehearsal.releaseOldest(action); });
+}
+
 int Server::heldAnswers() {
     return run([&](Context&) { return parts_->rehearsal.heldAnswers(); });
 }

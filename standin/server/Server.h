@@ -58,6 +58,8 @@ public:
     /// Until release(), performs the action but keeps its answers back.
     void hold(const std::string& action);
     void release(const std::string& action);
+    /// Delivers the oldest answer kept back, and goes on holding that action's.
+    void releaseOldest(const std::string& action);
     /// How many answers are being kept back.
     int heldAnswers();
     /// Oldest first; all of them when no action is named. Needs Options::recordRequests.

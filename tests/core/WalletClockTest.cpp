@@ -47,6 +47,24 @@ TEST_F(WalletClockTest, APushIsAsNewAsItsArrivalAndAnAnswerAsItsRequestWhenEverE
     EXPECT_EQ(gold, 9) << "the device's own change, also while an older push is handled";
 }
 
+TEST_F(WalletClockTest, ALoginAsAnotherAccountReplacesWhatArrivedAndDropsWhatWasAskedBefore) {
+    // A beat of the account sent while the login is on its way, and answered before it.
+    const WalletClock::Moment loginSent = clock.send(), beatSent = clock.send();
+    const WalletClock::Answer beat = clock.arrive(beatSent, WalletClock::now(), clock.account());
+    answer(beat, 1'000'000);
+    const WalletClock::Answer login = clock.arrive(loginSent, WalletClock::now());
+    answer(login, 5);
+    EXPECT_EQ(gold, 1'000'000) << "a login as the same account was sent before the beat arrived";
+
+    clock.beginAccount();
+    answer(login, 55'555);
+    EXPECT_EQ(gold, 55'555) << "another account's login replaces it whatever the moments";
+    answer(beat, 1'000'000);
+    EXPECT_EQ(gold, 55'555) << "the beat was sent for the account before";
+    answer(arriveNow(clock.send()), 60'000);
+    EXPECT_EQ(gold, 60'000);
+}
+
 using WalletClockDeathTest = WalletClockTest;
 
 TEST_F(WalletClockDeathTest, AWriteThatSaysNoWriterEndsATestProgramAndIsOnlyLoggedInTheGame) {

@@ -221,6 +221,28 @@ TEST_F(HttpAgentTest, ARefusalIsTakenOnceAndOnly505ThrowsThePlayerOut) {
     }
 }
 
+TEST_F(HttpAgentTest, ALoginAsAnotherAccountEndsEveryAnswerToARequestSentForTheOneBefore) {
+    HttpPacket& letters = api().doMessageList();
+    HttpExchange lettersOnTheirWay = http.next();
+    HttpPacket& beat = api().doHeartBeat();
+    http.next().answerGzipped(R"({"ret": 0, "data": {"money": 5}})");  // arrived, not yet taken
+    HttpPacket& login = api().doLogin("second", "secret1");
+    HttpExchange loginOnItsWay = http.next();
+
+    model().beginAccount();
+    EXPECT_EQ(model().msg_number, -1) << "unknown until the account's own beat";
+    lettersOnTheirWay.answerGzipped(R"({"ret": 0, "data": {"mymsgs": [{"title": "旧"}]}})");
+    EXPECT_TRUE(letters.isPending());
+    EXPECT_TRUE(letters.reply.isNull());
+    EXPECT_FALSE(beat.take());
+    loginOnItsWay.answerGzipped(R"({"ret": 0})");
+    EXPECT_TRUE(login.take().value().ok()) << "a login is no account's request";
+
+    api().doMessageList();
+    http.next().answerGzipped(R"({"ret": 0, "data": {"mymsgs": []}})");
+    EXPECT_TRUE(letters.take().value().ok()) << "the new account's own";
+}
+
 TEST_F(HttpAgentTest, OnlyAGoodAnswerReplacesTheGameConfiguration) {
     const std::pair<const char*, int> answers[] = {{R"({"ret": 0, "data": {"buzz_money": 5}})", 5},
                                                    {R"({"ret": 1, "data": {"buzz_money": 6}})", 5},

@@ -28,6 +28,11 @@ bool WalletClock::Awaited::isAwaited() const {
     return !arrived || std::ranges::any_of(waiters, [](const auto& waiter) { return !waiter.expired(); });
 }
 
+void WalletClock::beginAccount() {
+    ++account_;
+    awaited_.clear();
+}
+
 WalletClock::Moment WalletClock::send() {
     forgetHandled();
     return awaited_.emplace_back(Awaited{.sent = now()}).sent;
@@ -38,8 +43,8 @@ void WalletClock::awaitBy(Moment sent, std::weak_ptr<const void> waiter) {
     if (request != awaited_.end()) request->waiters.push_back(std::move(waiter));
 }
 
-WalletClock::Answer WalletClock::arrive(Moment sent, Moment arrived) {
-    Answer answer{.sent = sent, .arrived = arrived};
+WalletClock::Answer WalletClock::arrive(Moment sent, Moment arrived, std::optional<Account> account) {
+    Answer answer{.sent = sent, .arrived = arrived, .account = account};
     if (const auto request = std::ranges::find(awaited_, sent, &Awaited::sent); request != awaited_.end()) {
         request->arrived = true;
         answer.waitedFor = !request->waiters.empty();
@@ -56,14 +61,14 @@ WalletClock::Writing WalletClock::pushed(Moment arrived) {
 bool WalletClock::admits(Stamp& member) {
     if (!writer_.said) reportUnsaidWriter();
     const std::optional<Answer>& answer = writer_.answer;
-    if (!answer) {
-        member.arrived = now();
-        return true;
+    if (answer && isLeft(answer->account)) return false;
+    // A value of an account that a login has ended since gives way to whatever this one brings.
+    if (answer && member.account == account_) {
+        // An answer may write a member twice; its first write has made it the member's value.
+        const bool newer = answer->sent > member.arrived || answer->arrived == member.arrived;
+        if (!newer || (!answer->waitedFor && awaitsSentDuring(*answer))) return false;
     }
-    // An answer may write a member twice; its first write has made it the member's value.
-    const bool newer = answer->sent > member.arrived || answer->arrived == member.arrived;
-    if (!newer || (!answer->waitedFor && awaitsSentDuring(*answer))) return false;
-    member.arrived = answer->arrived;
+    member = {.arrived = answer ? answer->arrived : now(), .account = account_};
     return true;
 }
 

@@ -23,6 +23,10 @@
 /// A write that says none is a fault in its writer. It is logged and counts as the device's own; the test
 /// programs have it end the program instead (`checkWriters`), so that the next such writer shows.
 ///
+/// A login as another account begins that account (`beginAccount`). An answer to a request sent for the
+/// account before it is dropped, whenever it arrives; a member's value of that account gives way to any
+/// writer of the new one, so the login's own answer replaces them all.
+///
 /// Each member keeps its own moment, since an answer that does not write a member says nothing of how new
 /// that member is. When it cannot be known which of two values is the newer, the one on screen stays; the
 /// next heartbeat, sent after it arrived, brings the server's.
@@ -50,16 +54,22 @@ public:
     /// process.
     static void checkWriters(bool on);
 
+    /// Numbers the accounts that have logged in during the run, from 0 before the first.
+    using Account = int;
+
     /// The moments of one HTTP answer.
     struct Answer {
         Moment sent = 0;         ///< the request's
         Moment arrived = 0;      ///< the answer's
         bool waitedFor = false;  ///< by somebody on screen
+        /// That the request was sent for; none for a request that no account makes, such as a login.
+        std::optional<Account> account;
     };
 
-    /// When a member's current value arrived.
+    /// When a member's current value arrived, and for which account.
     struct Stamp {
         Moment arrived = 0;
+        Account account = 0;
     };
 
     /// While it lives, whatever the members are given is one writer's. Scopes nest; the innermost holds.
@@ -85,14 +95,23 @@ public:
         Writer outer_;
     };
 
+    // The accounts.
+
+    Account account() const { return account_; }
+    /// A login as another account. From now on nothing sent for an account before it is awaited, and no
+    /// answer to it is taken.
+    void beginAccount();
+    /// Whether a request sent for `account` was sent for one that a login has ended since.
+    bool isLeft(std::optional<Account> account) const { return account && *account != account_; }
+
     // The requests of the HTTP API.
 
     /// A request is sent now; its answer is awaited from now on.
     Moment send();
     /// Until `waiter` is gone, the answer to the request sent at `sent` is awaited also once it has arrived.
     void awaitBy(Moment sent, std::weak_ptr<const void> waiter);
-    /// The answer to the request sent at `sent` arrived at `arrived`, when its transfer ended.
-    Answer arrive(Moment sent, Moment arrived);
+    /// The answer to the request sent at `sent` for `account` arrived at `arrived`, when its transfer ended.
+    Answer arrive(Moment sent, Moment arrived, std::optional<Account> account = std::nullopt);
 
     // Whose values are written.
 
@@ -119,6 +138,7 @@ private:
 
     Writing::Writer writer_;
     std::vector<Awaited> awaited_;  ///< in the order of sending
+    Account account_ = 0;
 };
 
 /// A value that answers, pushes and the device write, such as the gold, a prop's count or the cars: read as

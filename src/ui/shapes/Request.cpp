@@ -1,5 +1,6 @@
 #include "ui/shapes/Request.h"
 
+#include "core/GameModel.h"
 #include "ui/shapes/Loading.h"
 
 namespace cardhall {
@@ -8,7 +9,9 @@ Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestS
     auto& wait = owner.add<Node>();
     slot.awaitedBy(wait);
     if (style.spinner) Loading::holdWhile(owner, wait);
-    wait.every(style.pollInterval, [&wait, &slot, handler = std::move(handler)] {
+    wait.every(style.pollInterval, [&wait, &slot, account = slot.account, handler = std::move(handler)] {
+        // Nothing asked for an account reaches the next one.
+        if (model().walletClock.isLeft(account)) return wait.remove();
         if (slot.isPending()) return;
         wait.remove();
         const Reply reply = slot.outcome();

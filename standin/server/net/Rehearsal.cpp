@@ -22,6 +22,14 @@ void Rehearsal::release(const std::string& action) {
     for (const auto& deliver : held.mapped()) deliver();
 }
 
+void Rehearsal::releaseOldest(const std::string& action) {
+    const auto held = held_.find(action);
+    if (held == held_.end() || held->second.empty()) return;
+    const std::function<void()> deliver = std::move(held->second.front());
+    held->second.erase(held->second.begin());
+    deliver();
+}
+
 void Rehearsal::releaseAll() {
     while (!held_.empty()) release(held_.begin()->first);
 }

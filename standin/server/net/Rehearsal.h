@@ -30,6 +30,8 @@ public:
     void unscript(const std::string& action) { scripts_.erase(action); }
     void hold(const std::string& action) { held_.try_emplace(action); }
     void release(const std::string& action);
+    /// Delivers the oldest answer kept back, and goes on holding.
+    void releaseOldest(const std::string& action);
     void releaseAll();
     int heldAnswers() const;
     std::vector<RecordedRequest> requests(const std::string& action) const;
