@@ -13,8 +13,8 @@ void loadCommonSheets() {
     }
 }
 
-Sprite& addBackground(Node& screen, std::string_view picture, int z) {
-    auto& background = screen.add<Sprite>({.at = screen.center(), .z = z}, picture);
+Sprite& addBackground(Node& screen, std::string_view picture) {
+    auto& background = screen.add<Sprite>({.at = screen.center(), .z = -1}, picture);
     const Size size = background.size();
     if (size.width > 0 && size.height > 0) {
         background.setScale(std::max({1.0f, screen.width() / size.width, screen.height() / size.height}));
