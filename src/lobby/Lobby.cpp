@@ -119,7 +119,7 @@ Lobby::Lobby() : effects_(director().scene().add<CommonTip>({.z = 10000})) {
     listenForKeys();
     Sound::PlayBgSound(Sound::kLobbyMusic);
 
-    add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
+    addBackground(*this, commonPicture("bg.jpg"));
     // First, so that the buttons at its edges are ahead of its cards when both are touched.
     add<Venue>({.at = center(), .anchor = kCenter});
     addHeader();
@@ -175,7 +175,7 @@ void Lobby::addIcons() {
 }
 
 void Lobby::addFooter() {
-    add<Sprite>({.at = {width() / 2, 0}, .anchor = kBottom, .z = -1}, "lobby-footer.png");
+    spanWidth(add<Sprite>({.at = {width() / 2, 0}, .anchor = kBottom, .z = -1}, "lobby-footer.png"), width());
     for (const float x : {213, 426, 639, 852, 1065}) {
         add<Sprite>({.at = {relativeX(x), 0}, .anchor = kBottom, .z = -1}, "lobby-split.png");
     }

@@ -15,7 +15,7 @@ constexpr float kLoginPatience = 15;
 PreRoom::PreRoom() {
     model().musicScene = false;
     Sound::StopBgSound();
-    add<Sprite>({.at = center()}, commonPicture("bg1.jpg"));
+    addBackground(*this, commonPicture("bg1.jpg"));
     line_ = &add<Label>({.at = {center().x + 170, 50}, .anchor = kLeft, .tag = 10}, kLines[0], 24);
     add<Sprite>({.at = {center().x + 100, 50}}, "loading.png").run(act::forever(act::rotateBy(1.5f, -360)));
     schedule(&PreRoom::update, 0.3f);

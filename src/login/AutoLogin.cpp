@@ -36,7 +36,7 @@ AutoLogin::AutoLogin() {
     listenForKeys();
 
     add<CommonTip>({.z = CommonTip::kZ}).startStar();
-    add<Sprite>({.at = center()}, commonPicture("bg1.jpg"));
+    addBackground(*this, commonPicture("bg1.jpg"));
     add<Label>({.at = {width() - 10, height() - 10}, .anchor = kTopRight}, "版本：" + me.verName, 26);
     addProgress();
 

@@ -16,7 +16,7 @@ CredentialsForm::CredentialsForm(std::string_view tabPicture, const Look& confir
     model().musicScene = false;
     listenForKeys();
     add<CommonTip>({.z = CommonTip::kZ}).startStar();
-    add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
+    addBackground(*this, commonPicture("bg.jpg"));
     const Rect frame = add<Sprite>({.at = center(), .z = -1}, commonPicture("bg2.png")).box();
     auto& strip =
         add<KXTab>({.at = {center().x, frame.top() - 74}, .anchor = kBottom}, Size(frame.width, 58));

@@ -7,7 +7,7 @@
 namespace cardhall {
 
 Splash::Splash() {
-    add<Sprite>({.at = center()}, "./splash.jpg");  // a file at the package's root, not a frame
+    addBackground(*this, "./splash.jpg");  // a file at the package's root, not a frame
     api().setUrl(config().test_api_url);
     api().setImageUrl(config().test_image_url);
     checkForUpdate(1);

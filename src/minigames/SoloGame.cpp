@@ -20,14 +20,15 @@ SoloGame::SoloGame(const Setup& setup) {
     listenForKeys();
     pictures().loadSheet(setup.sheet);
 
-    add<Sprite>({.at = center()}, setup.background);
+    addBackground(*this, setup.background);
     addHeader(setup);
     effects_ = &add<CommonTip>({.z = CommonTip::kZ});
     effects_->startStar();
 }
 
 void SoloGame::addHeader(const Setup& setup) {
-    add<Sprite>({.at = {center().x, height()}, .anchor = kTop}, commonPicture("header.png"));
+    spanWidth(add<Sprite>({.at = {center().x, height()}, .anchor = kTop}, commonPicture("header.png")),
+              width());
 
     // The recharge button comes first, so that the other two lie on top where they overlap it.
     const Point corner{width(), height()};

@@ -25,4 +25,12 @@ inline std::string commonPicture(std::string_view name) {
 /// Loads the sheets that every screen relies on.
 void loadCommonSheets();
 
+/// Adds the picture that fills a screen behind all else, at its centre. Where a window of an unusual shape
+/// would leave an edge bare, the picture is scaled up, evenly, until it covers the screen.
+Sprite& addBackground(Node& screen, std::string_view picture);
+
+/// Widens a bar that runs from one edge of the screen to the other where the screen is wider than its
+/// picture. A bar looks the same all along, so only its ends, which lie at the edges, move out.
+void spanWidth(Sprite& bar, float width);
+
 }  // namespace cardhall

@@ -41,6 +41,10 @@ Window::Window(std::unique_ptr<Surface> surface) : surface_(std::move(surface)) 
     SDL_StopTextInput();
 }
 
+void Window::setLeastSize(Size size) {
+    SDL_SetWindowMinimumSize(surface_->window(), static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
 void Window::run() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;

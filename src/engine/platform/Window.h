@@ -27,6 +27,8 @@ public:
     void handleEvents();
 
     Surface& surface() { return *surface_; }
+    /// Whoever drags the window's edges cannot make it smaller than this.
+    void setLeastSize(Size size);
 
     static std::string clipboard();
     static void setClipboard(const std::string& text);

@@ -10,7 +10,7 @@ namespace cardhall {
 namespace {
 
 constexpr int kUsageStatus = 2;
-constexpr int kShortestSide = 160, kLongestSide = 8192;
+constexpr int kLongestSide = 8192;
 
 std::filesystem::path fromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -29,11 +29,11 @@ Size parseWindow(const std::string& text) {
     int width = 0, height = 0;
     char by = 0;
     stream >> std::noskipws >> width >> by >> height;
-    if (!stream.eof() || by != 'x' || std::min(width, height) < kShortestSide ||
+    if (!stream.eof() || by != 'x' || std::min(width, height) < kShortestWindowSide ||
         std::max(width, height) > kLongestSide) {
         throw CLI::ValidationError("--window",
                                    fmt::format("expected a size such as 1280x720, each side from {} to {}",
-                                               kShortestSide, kLongestSide));
+                                               kShortestWindowSide, kLongestSide));
     }
     return {width, height};
 }

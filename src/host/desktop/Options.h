@@ -12,6 +12,9 @@ namespace cardhall {
 
 enum class Program { Game, Driver };
 
+/// No side of the window is shorter, neither as given by --window nor as dragged at run time.
+inline constexpr int kShortestWindowSide = 160;
+
 struct Options {
     std::filesystem::path config;  ///< empty for none
     std::filesystem::path data;

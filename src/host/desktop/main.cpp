@@ -30,6 +30,7 @@ int play(const Options& options) {
     const auto server = standin::startBuiltInServer(data.path());
 
     Window window(std::move(surface));
+    window.setLeastSize({kShortestWindowSide, kShortestWindowSide});
     window.onMinimized = GameApplication::applicationDidEnterBackground;
     window.onRestored = GameApplication::applicationWillEnterForeground;
     audio().open();

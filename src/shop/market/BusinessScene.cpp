@@ -49,7 +49,7 @@ void BusinessScene::stopBusinessScene() {
 BusinessScene::BusinessScene(Page first) : Popup(kStyle, "MyRes/Business/business-bg.png") {
     pictures().loadSheet("MyRes/Task/task.plist");
     pictures().loadSheet("MyRes/Business/business.plist");
-    add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
+    addBackground(*this, commonPicture("bg.jpg"));
     addHeader();
 
     const Rect frame = panel().box();

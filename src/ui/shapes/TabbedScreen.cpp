@@ -5,7 +5,7 @@
 namespace cardhall {
 
 TabbedScreen::TabbedScreen(std::string_view panel) {
-    add<Sprite>({.at = center(), .z = -1}, commonPicture("bg.jpg"));
+    addBackground(*this, commonPicture("bg.jpg"));
     frame_ = add<Sprite>({.at = center(), .z = -1}, commonPicture(panel)).box();
     addButton(*this, {.at = {frame_.right() - 30, frame_.top() - 37}, .anchor = kRight, .tag = kBackTag},
               "common-back", {this, &TabbedScreen::leave}, {68, 66});

@@ -34,7 +34,10 @@ Style bubble(Tone tone = kCream, Tail tail = Tail::None);
 Style prose(double fontSize = 24, Color color = kCream.light, double margin = 24);
 /// A betting area on the felt, with the caption and the pictogram printed in it.
 Style felt(Tone tone = kFelt);
-/// A full-screen backdrop; make it 1600 x 960.
+/// What a full-screen picture covers: the screen of every window from 5:4 (1280 x 1024) to 21:9 (1707 x 720
+/// for 2560 x 1080, 1720 x 720 for 3440 x 1440), at its own size. A bar from edge to edge is as wide.
+inline constexpr Size kFullScreen{1720, 1024};
+/// A full-screen backdrop; make it `kFullScreen`.
 Style background(Tone tone = kRed);
 /// The track of a bar or slider, and its filling.
 Style track();

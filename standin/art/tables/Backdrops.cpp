@@ -5,7 +5,6 @@
 namespace art {
 namespace {
 
-constexpr Size kScreen{1600, 960};
 constexpr Tone kPodium{rgb(0xfff6cf), rgb(0xffdc85), rgb(0xe5a93d)};
 
 /// Stands on the bottom edge of the window, or 50 below it; the window shows its middle 1280 x 720.
@@ -41,9 +40,8 @@ void drawLantern(Canvas& c, Point centre, double size) {
     c.fill(globe.part(0.45, 1.22, 0.1, 0.55), vertical({kGold.base, kRed.light, kRed.base.alpha(0)}));
 }
 
-/// Lanterns hang at both sides, and suits drift in the dark corners.
-void drawHallBackground(Canvas& c) {
-    c.draw(background(), c.box());
+/// Lanterns hang at both sides of a 1600 x 960 hall, and suits drift in its dark corners.
+void drawHall(Canvas& c) {
     const auto side = [&](Suit large, Suit small) {
         c.faded(0.55, [&] {
             drawLantern(c, {330, 215}, 62);
@@ -66,6 +64,12 @@ void drawHallBackground(Canvas& c) {
     c.draw(title(), around({800, 690}, 640, 40), "三张 · 龙虎斗 · 万人场");
 }
 
+/// The hall in the middle of the backdrop, where every shape of window shows it.
+void drawHallBackground(Canvas& c) {
+    c.draw(background(), c.box());
+    c.draw(drawHall, around(c.box().centre(), 1600, 960));
+}
+
 /// Heads the window, with room for a title picture in the middle of its top edge.
 void drawPageBackground(Canvas& c) {
     c.draw(background(), c.box());
@@ -83,11 +87,11 @@ void drawLedger(Canvas& c) {
 const Table kBackdrops{
     "Common/Common",
     {
-        {"bg.jpg", kScreen, background()},
-        {"bg1.jpg", kScreen, drawHallBackground},
-        {"common-bg.png", kScreen, drawPageBackground},
-        {"table.jpg", {kScreen.w, kScreen.h + 50}, drawCardTable},
-        {"header.png", {1600, 84}, bar()},
+        {"bg.jpg", kFullScreen, background()},
+        {"bg1.jpg", kFullScreen, drawHallBackground},
+        {"common-bg.png", kFullScreen, drawPageBackground},
+        {"table.jpg", {1600, 1010}, drawCardTable},
+        {"header.png", {kFullScreen.w, 84}, bar()},
         {"loading-bg.png", {760, 52}, banner()},
         {"common-content-bg.png", {1220, 620}, panel()},
         {"bg1.png", {1200, 656}, panel(84)},

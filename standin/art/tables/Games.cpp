@@ -157,7 +157,7 @@ const Table kWheelFrames{
 const Table kWheelFiles{
     "Lottery",
     {
-        {"bg.jpg", {1600, 960}, background(kPurple)},
+        {"bg.jpg", kFullScreen, background(kPurple)},
         {"bg.png", {770, 560}, drawWheelBoard},
     },
 };
@@ -259,7 +259,7 @@ const Table kSlotFrames{
 const Table kSlotFiles{
     "Slot",
     {
-        {"bg.jpg", {1600, 960}, background(kBlue)},
+        {"bg.jpg", kFullScreen, background(kBlue)},
         {"bg.png", kMachine, drawMachine},
         {"slot-light-bg", kMachine, Style(drawMachineLights).frames(1, 3)},
     },

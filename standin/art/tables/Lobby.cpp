@@ -151,7 +151,7 @@ const Table kControls{
         {"lobby-setting", {64, 64}, roundButton(kTeal), "", "⚙️"},
         {"lobby-online.png", {28, 28}, drawOnlineLight},
 
-        {"lobby-footer.png", {1600, 94}, bar()},
+        {"lobby-footer.png", {kFullScreen.w, 94}, bar()},
         {"lobby-split.png", {3, 90}, divider()},
         {"lobby-store", kFooterButton, pressable(drawFooterButton), "商城", "🛒"},
         {"lobby-email", kFooterButton, pressable(drawFooterButton), "消息", "✉️"},

@@ -30,7 +30,7 @@ const Table kFiles{
     "Login",
     {
         {"login-fg.png", {882, 56}, trackFill()},
-        {"../../splash.jpg", {1600, 960}, drawSplash},
+        {"../../splash.jpg", kFullScreen, drawSplash},
     },
 };
 
