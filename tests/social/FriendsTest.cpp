@@ -171,6 +171,7 @@ TEST_F(FriendsTest, LinesThatCannotBeStoredAreShownForTheRunAndStoredWhenTheyCan
         wait(5);
         EXPECT_TRUE(showsText("第二句"));
         EXPECT_THAT(historyWith(kBot), SizeIs(before + 4));
+        shot("unsaved-chat.png");
         EXPECT_THAT(toasts(), ElementsAre(HasSubstr("聊天记录无法保存"))) << "told once";
         EXPECT_FALSE(std::filesystem::is_regular_file(history));
 
