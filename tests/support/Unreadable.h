@@ -15,7 +15,7 @@ namespace support {
 inline void placeUnopenable(const std::filesystem::path& file) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     if (file.native().size() >= sizeof address.sun_path) throw std::runtime_error("too long for a socket");
-    std::strcpy(address.sun_path, file.c_str());
+    std::memcpy(address.sun_path, file.c_str(), file.native().size());
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const bool bound = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(socket);
