@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Core.h"
+#include "engine/base/Files.h"
 #include "engine/base/Singleton.h"
 
 namespace cardhall {
@@ -64,6 +66,18 @@ public:
     virtual std::string getGamePath() { return {}; }
     virtual void putStringToFile(std::string_view /*name*/, std::string_view /*text*/) {}
     virtual std::string getStringFromFile(std::string_view /*name*/) { return {}; }
+    /// The same, telling a text that is not stored from one that is but cannot be read. A host that cannot
+    /// tell them apart has stored nothing where it answers the empty text.
+    virtual FileRead readStringFromFile(std::string_view name) {
+        std::string text = getStringFromFile(name);
+        if (text.empty()) return {};
+        return {.outcome = FileRead::Outcome::Read, .content = std::move(text)};
+    }
+    /// Moves a damaged text that is about to be replaced aside, to a name that says so: once the copy reads
+    /// back whole, the text under its own name is emptied, so that it is kept once. Gives the new name (""
+    /// for an empty text, which needs no copy), or nothing when the copy could not be stored, and then
+    /// changes nothing.
+    std::optional<std::string> keepDamaged(std::string_view name, std::string_view text);
 
     // Avatars.
     /// Opens the picker; the outcome arrives in MiscValue::avatar.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Utils.h"
+#include "engine/draw/ImageFile.h"
 
 namespace cardhall {
 namespace {
@@ -23,16 +24,16 @@ void LocalHost::putStringToFile(std::string_view name, std::string_view text) {
     if (isPlainName(name)) Utils::putStrToFile(folder_ / name, text);
 }
 
-std::string LocalHost::getStringFromFile(std::string_view name) {
-    return isPlainName(name) ? Utils::getStrFromFile(folder_ / name) : "";
+FileRead LocalHost::readStringFromFile(std::string_view name) {
+    return isPlainName(name) ? readStoredFile(folder_ / name) : FileRead();
 }
 
 std::string LocalHost::getAvatarFile(int uid) {
-    // One picked on this device, else one downloaded.
+    // One picked on this device, else one downloaded. A file that does not decode is none, so that the
+    // default picture is drawn and the avatar is downloaded again.
     for (const char* extension : {".png", ".mypng"}) {
         const auto file = std::filesystem::path(getAvatarPath(uid)).replace_extension(extension);
-        std::error_code ignored;
-        if (exists(file, ignored)) return file;
+        if (decodes(file)) return file;
     }
     return std::string(kNoFile);
 }

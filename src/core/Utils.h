@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/Core.h"
+#include "engine/base/Files.h"
 
 namespace cardhall::Utils {
 
@@ -70,7 +71,10 @@ std::string getStrFromFile(const std::filesystem::path& file);
 /// Makes the folder of an account's chat histories.
 bool preMkdirOfChat(int uid);
 bool putChatToFile(int uid, int peer, std::string_view text);
+/// Empty when there is none, or it cannot be read.
 std::string getChatFromFile(int uid, int peer);
+/// The same, telling a history that is not there from one that is there and cannot be read.
+FileRead readChatFile(int uid, int peer);
 
 /// Inflates a gzip or zlib reply; nothing when it is neither or is damaged. It reads at most 20,480 bytes
 /// and gives at most 81,920, so a longer reply comes out cut.

@@ -11,10 +11,23 @@ struct Account {
     std::string password;
 };
 
-/// Nothing unless both texts are there. A password that an older version stored in clear is taken as it is.
-std::optional<Account> loadAccount();
+/// What the device holds of the account. Only a first start has no files; a stored file that is there but
+/// cannot be read stops the start, since a new account would be written over the old one.
+struct StoredAccount {
+    /// To log in with. Without it, and without a problem, a new account is to be made.
+    std::optional<Account> account;
+    /// The name under which a damaged account was kept, since a new one is to be made: for the player.
+    std::string keptAs;
+    /// Why the start cannot go on, for the player: which file cannot be read, and why.
+    std::string problem;
+};
 
-/// On the test servers it goes to a file of its own, which is never read.
+/// An account file that does not give both texts, or whose password the key does not open, is damaged: it is
+/// first kept aside. A password that an older version stored in clear is taken as it is.
+StoredAccount loadAccount();
+
+/// On the test servers it goes to a file of its own, which is never read. A key that cannot be read stores
+/// nothing, and is left as it is.
 void storeAccount(const Account& account);
 
 }  // namespace cardhall

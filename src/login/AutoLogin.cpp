@@ -87,6 +87,15 @@ void AutoLogin::askToUpdate(std::string text, Selector answer) {
 }
 
 void AutoLogin::autoAutoLogin(int progress) {
+    std::optional<Account> account;
+    if (!usesPartnerLogin()) {
+        StoredAccount stored = loadAccount();
+        if (!stored.problem.empty()) return cannotReadAccount(stored.problem);
+        if (!stored.keptAs.empty())
+            GameToast::showGameToast(
+                fmt::format("账号文件已损坏，已另存为 {}，将为您创建新账号", stored.keptAs));
+        account = std::move(stored.account);
+    }
     loadValue_ = progress;
     loadTarget_ = 10;
     login_.reset();
@@ -97,18 +106,25 @@ void AutoLogin::autoAutoLogin(int progress) {
             gotoHall();
         };
     };
-    request(*this, sendLogin(), into(login_), kNoSpinner);
+    request(*this, sendLogin(account), into(login_), kNoSpinner);
     request(*this, api().doGameConf(), into(configuration_), kNoSpinner);
     unschedule(&AutoLogin::netWarning);
     scheduleOnce(&AutoLogin::netWarning, 8);
 }
 
-HttpPacket& AutoLogin::sendLogin() {
+void AutoLogin::cannotReadAccount(const std::string& problem) {
+    const auto question = [problem](Selector answer) {
+        AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, std::move(answer))
+            .setTitleContent("账号文件", problem);
+    };
+    askOrQuit(question, [this] { autoAutoLogin(0); });
+}
+
+HttpPacket& AutoLogin::sendLogin(const std::optional<Account>& account) {
     if (usesPartnerLogin()) {
         const MiscValue& partner = miscValue();
         return api().doThirdpartyLogin(partner.puid.load(), partner.pname.load(), partner.ptoken.load());
     }
-    const std::optional<Account> account = loadAccount();
     registering_ = !account;
     return account ? api().doLogin(account->user, account->password) : api().doAutoRegister();
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "login/AccountStore.h"
 #include "login/StartScreen.h"
 
 namespace cardhall {
@@ -22,7 +23,9 @@ private:
     void updateLoading();
     void thirdpartyLogin();
     void autoAutoLogin(int progress);
-    HttpPacket& sendLogin();
+    /// The stored account is there and cannot be read: nothing goes on until it can.
+    void cannotReadAccount(const std::string& problem);
+    HttpPacket& sendLogin(const std::optional<Account>& account);
     void gotoHall();
     void tryRelogin(std::string_view toast, const std::string& reason);
     void netWarning();

@@ -1,5 +1,6 @@
 #include "core/Host.h"
 #include "engine/base/Files.h"
+#include "engine/draw/ImageFile.h"
 #include "engine/http/HttpClient.h"
 #include "net/HttpAgent.h"
 
@@ -10,9 +11,10 @@ constexpr int kMale = 1;
 constexpr std::chrono::seconds kDownloadConnectTimeout{20};
 constexpr ApiAction kModifyImage{.code = 0, .name = "ModifyImage"};
 
+/// A file that does not decode is none, whatever the host says: the default is drawn, and it is downloaded.
 std::optional<std::string> cachedAvatar(int uid) {
     std::string file = host().getAvatarFile(uid);
-    if (file.empty() || file == Host::kNoFile) return std::nullopt;
+    if (file.empty() || file == Host::kNoFile || !decodes(file)) return std::nullopt;
     return file;
 }
 

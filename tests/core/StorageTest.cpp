@@ -3,6 +3,7 @@
 #include "core/LocalHost.h"
 #include "core/MD5.h"
 #include "core/Utils.h"
+#include "engine/base/Files.h"
 #include "support/TempDir.h"
 
 namespace cardhall {
@@ -51,12 +52,30 @@ TEST_F(StorageTest, StoredTextsStayInsideTheFolder) {
     EXPECT_EQ(Utils::getStrFromFile(folder.path() / "outside"), "theirs");
 }
 
-TEST_F(StorageTest, APickedAvatarComesBeforeADownloadedOne) {
-    EXPECT_EQ(host().getAvatarFile(7), "noFile");
-    ASSERT_TRUE(Utils::putStrToFile(game / "avatars/7.mypng", "downloaded"));
-    EXPECT_EQ(Utils::getStrFromFile(host().getAvatarFile(7)), "downloaded");
-    ASSERT_TRUE(Utils::putStrToFile(host().getAvatarPath(7), "picked"));
-    EXPECT_EQ(Utils::getStrFromFile(host().getAvatarFile(7)), "picked");
+TEST_F(StorageTest, APickedAvatarComesBeforeADownloadedOneAndOnlyAPictureCounts) {
+    const std::string downloaded = "P6 1 1 255\nabc", picked = "P6 1 1 255\nxyz";
+    const std::filesystem::path downloadedFile = game / "avatars/7.mypng",
+                                pickedFile = host().getAvatarPath(7);
+    const struct {
+        std::string downloadedBytes, pickedBytes;
+        std::optional<std::string> found;
+    } cases[] = {
+        {"", "", std::nullopt},       {downloaded, "", downloaded},
+        {downloaded, picked, picked}, {downloaded, picked.substr(0, 12), downloaded},
+        {"<html>", "", std::nullopt}, {downloaded.substr(0, 12), picked.substr(0, 12), std::nullopt},
+    };
+    for (const auto& [downloadedBytes, pickedBytes, found] : cases) {
+        for (const auto& [file, bytes] :
+             {std::pair(downloadedFile, downloadedBytes), {pickedFile, pickedBytes}}) {
+            std::filesystem::remove(file);
+            if (!bytes.empty()) {
+                ASSERT_TRUE(Utils::putStrToFile(file, bytes));
+            }
+        }
+        const std::string answer = host().getAvatarFile(7);
+        EXPECT_EQ(answer == "noFile" ? std::nullopt : readFile(answer), found)
+            << downloadedBytes << pickedBytes;
+    }
 }
 
 TEST_F(StorageTest, AFileIsDigestedUpToTheLimit) {

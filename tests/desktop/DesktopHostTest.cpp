@@ -57,6 +57,20 @@ TEST_F(DesktopHostTest, TheDeviceIsMadeUpOnceForEachDataFolder) {
 
     host().putStringToFile("device-id", "123");
     EXPECT_EQ(DesktopHost(folder.path() / "data", {}).getPhoneIMSI().size(), 15u);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "data")) {
+        if (entry.path().filename().string().starts_with("device-id.damaged-"))
+            kept.push_back(readFile(entry.path()).value_or(""));
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("123"));
+}
+
+TEST_F(DesktopHostTest, ADeviceWhoseIdentityCannotBeReadStaysAsItIs) {
+    std::filesystem::create_directories(folder.path() / "other/device-id");
+    EXPECT_THAT([&] { DesktopHost(folder.path() / "other", {}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(
+                    (folder.path() / "other/device-id").string() + " cannot be read (it is a folder)")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "other/device-id"));
 }
 
 TEST_F(DesktopHostTest, AToastOutlivesTheSceneAndThenGoes) {

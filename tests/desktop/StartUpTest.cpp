@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 std::variant<Options, int> parse(std::vector<const char*> words, Program program = Program::Game) {
     words.insert(words.begin(), "cardhall");
@@ -80,6 +82,10 @@ TEST_F(SetupTest, EachProblemIsNamed) {
     };
     for (const auto& [json, problem] : cases) EXPECT_THAT(applyWith(json), HasSubstr(problem));
 
+    fs::create_directories(options.data / "lock");
+    EXPECT_THAT(applyWith("{}"), testing::AllOf(HasSubstr(fmt::format("its file {} (it is a folder)",
+                                                                      (options.data / "lock").string())),
+                                                Not(HasSubstr("cannot use the data folder"))));
     options.data = options.config / "data";
     EXPECT_THAT(applyWith("{}"), HasSubstr("cannot use the data folder"));
     options.assets /= "absent";

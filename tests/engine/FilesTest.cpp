@@ -7,6 +7,7 @@
 
 #include "engine/base/Settings.h"
 #include "support/TempDir.h"
+#include "support/Unreadable.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,19 @@ TEST_F(FilesTest, BytesComeBackAsWrittenAndOnlyTheUserMayReadThem) {
     EXPECT_EQ(readFile(folder.path() / "absent"), std::nullopt);
     EXPECT_EQ(readFile(folder.path()), std::nullopt);
     EXPECT_FALSE(replaceFile(folder.path() / "absent/file", "text"));
+}
+
+TEST_F(FilesTest, OnlyAFileThatIsNotThereIsMissing) {
+    EXPECT_TRUE(readStoredFile(folder.path() / "absent").isMissing());
+    ASSERT_TRUE(replaceFile(file, "text"));
+    EXPECT_EQ(readStoredFile(file).content, "text");
+    EXPECT_TRUE(readStoredFile(file / "below").isUnreadable());
+
+    const FileRead inFolder = readStoredFile(folder.path());
+    EXPECT_TRUE(inFolder.isUnreadable());
+    EXPECT_EQ(inFolder.why(), "it is a folder");
+    support::placeUnopenable(folder.path() / "socket");
+    EXPECT_TRUE(readStoredFile(folder.path() / "socket").isUnreadable());
 }
 
 TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoDraft) {
@@ -60,6 +74,15 @@ TEST_F(FilesTest, FlushedSettingsOutlastARestart) {
     EXPECT_EQ(settings().getDouble("bg Music"), 0.37);
     EXPECT_EQ(settings().getInt("quiet"), 1);
     EXPECT_EQ(settings().getInt("unflushed", 9), 9);
+}
+
+TEST_F(FilesTest, SettingsThatCannotBeReadAreNotWrittenOver) {
+    support::placeUnopenable(file);
+    settings().open(file);
+    settings().set("quiet", 1);
+    EXPECT_FALSE(settings().flush());
+    EXPECT_EQ(settings().getInt("quiet"), 1);
+    EXPECT_TRUE(std::filesystem::is_socket(file));
 }
 
 TEST_F(FilesTest, DamagedSettingsReadAsEmpty) {

@@ -11,6 +11,7 @@
 #include "login/Register.h"
 #include "login/Splash.h"
 #include "support/GameTest.h"
+#include "support/Unreadable.h"
 #include "support/server/ApiClient.h"
 
 namespace support {
@@ -35,6 +36,16 @@ struct LoginTest : GameTest {
         pressText("请输入密码");
         type(password);
         enter();
+    }
+
+    /// What the device keeps under names that begin so.
+    std::vector<std::string> filesNamed(std::string_view start, int device) const {
+        std::vector<std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(deviceFolder(device))) {
+            if (entry.path().filename().string().starts_with(start))
+                contents.push_back(readFile(entry.path()).value_or("(unreadable)"));
+        }
+        return contents;
     }
 
     std::string everythingOnDisk() const {
@@ -73,6 +84,79 @@ TEST_F(LoginTest, TheFirstStartRegistersTheNextLogsInAndNoSecretIsWrittenInClear
     fakeHost().putStringToFile(".qolmex", toStyledJson(oldFile));
     signIn();
     EXPECT_EQ(model().uid, uid) << "a clear password in an old file still works";
+}
+
+TEST_F(LoginTest, AStoredAccountThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    signIn();
+    const int uid = model().uid;
+    const struct {
+        const char* file;
+        bool asFolder;
+        const char* why;
+    } cases[] = {
+        {".qolmex", true, "这里是一个文件夹"},
+        {".qolmex", false, "No such device or address"},
+        {".qolmexKey", true, "这里是一个文件夹"},
+    };
+    for (const auto& [name, asFolder, why] : cases) {
+        SCOPED_TRACE(name);
+        useDevice();
+        const std::filesystem::path file = deviceFolder() / name, kept = deviceFolder() / "kept";
+        std::filesystem::rename(file, kept);
+        if (asFolder) {
+            std::filesystem::create_directory(file);
+        } else {
+            placeUnopenable(file);
+        }
+        const std::size_t logins = server().requests("Login").size();
+        launch();
+        const std::string problem = fmt::format("无法读取账号文件 {}（{}）", file.string(), why);
+        waitForText(problem, 3);
+        answer("common-ok01.png");
+        wait(1);
+        EXPECT_TRUE(showsText(problem)) << "the retry finds it as it was";
+        EXPECT_EQ(server().requests("Login").size(), logins);
+        EXPECT_EQ(server().requests("AutoRegister").size(), 1u);
+        EXPECT_EQ(std::filesystem::is_directory(file), asFolder);
+        EXPECT_EQ(std::filesystem::is_socket(file), !asFolder);
+
+        std::filesystem::remove(file);
+        std::filesystem::rename(kept, file);
+        answer("common-ok01.png");
+        waitFor<Lobby>(3);
+        EXPECT_EQ(model().uid, uid);
+    }
+}
+
+TEST_F(LoginTest, ADamagedAccountIsKeptAsideBeforeANewOneIsMade) {
+    const struct {
+        const char* file;
+        std::string damage;
+    } cases[] = {
+        {".qolmex", R"({"user": "a)"},
+        {".qolmex", "[1]"},
+        {".qolmexKey", std::string(64, 'a')},  // a key, but not the one that protects the password
+        {".qolmexKey", "zz"},
+    };
+    int device = 0;
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(damage);
+        signInOn(++device);
+        const int uid = model().uid;
+        const std::string account = readFile(deviceFolder(device) / ".qolmex").value();
+        ASSERT_TRUE(replaceFile(deviceFolder(device) / name, damage));
+        const std::string damagedAccount = name == std::string_view(".qolmex") ? damage : account;
+
+        signInOn(device);
+        const int newUid = model().uid;
+        EXPECT_NE(newUid, uid);
+        EXPECT_THAT(toasts(), testing::Contains(HasSubstr("账号文件已损坏，已另存为 .qolmex.damaged-")));
+        signInOn(device);
+        EXPECT_EQ(model().uid, newUid) << "the new account is stored";
+        EXPECT_THAT(filesNamed(".qolmex.damaged-", device), ElementsAre(damagedAccount));
+        const std::vector<std::string> keptKeys = filesNamed(".qolmexKey.damaged-", device);
+        EXPECT_EQ(keptKeys, damage == "zz" ? std::vector<std::string>{"zz"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {
@@ -190,7 +274,7 @@ TEST_F(LoginTest, ALoginElsewhereThrowsThePlayerOutButTheOwnReloginDoesNot) {
 
 TEST_F(LoginTest, TheNoticeOfALoginElsewhereStaysAsItWasShown) {
     signIn();
-    const Account account = loadAccount().value();
+    const Account account = loadAccount().account.value();
     ApiClient elsewhere(server());
     elsewhere.adopt(
         elsewhere.call("Login", object({{"user", account.user}, {"password", account.password}})));
@@ -233,7 +317,7 @@ TEST_F(LoginTest, APartnerBuildWaitsForTheHostAndLogsInWithItsToken) {
             miscValue().plogin = MiscValue::kPartnerLoggedIn;
         });
     waitFor<Lobby>(3);
-    EXPECT_FALSE(loadAccount());
+    EXPECT_FALSE(loadAccount().account);
 }
 
 TEST_F(LoginTest, TheUnusedStartScreensWork) {

@@ -7,9 +7,21 @@ namespace {
 
 using namespace std::string_literals;
 
+/// One pixel, in a format that has a NUL byte in it.
+const std::string kPicture = "P6 1 1 255\n\0\xff\0"s;
+
 class AvatarTest : public NetTest {
 protected:
     std::string savedFile(int uid) const { return folder.path() / fmt::format("avatars/{}.mypng", uid); }
+};
+
+/// A host that takes any file it holds for a picture, as the one on a phone may.
+struct TrustingHost : FakeHost {
+    using FakeHost::FakeHost;
+    std::string getAvatarFile(int uid) override {
+        const std::string file = getAvatarPath(uid) + ".cached";
+        return std::filesystem::exists(file) ? file : std::string(kNoFile);
+    }
 };
 
 TEST_F(AvatarTest, ADownloadIsSavedUnchangedAndNotFetchedAgain) {
@@ -22,15 +34,31 @@ TEST_F(AvatarTest, ADownloadIsSavedUnchangedAndNotFetchedAgain) {
     EXPECT_EQ(api().getImages(5)->status, ImageStatus::Pending);
     HttpExchange exchange = http.next();
     EXPECT_EQ(exchange.target, "/faces/5.png");
-    exchange.answer("pic\0ture"s);
+    exchange.answer(kPicture);
     EXPECT_TRUE(api().getImages(5)->isAvailable());
     EXPECT_EQ(api().getImages(5)->path, savedFile(5));
-    EXPECT_EQ(readFile(savedFile(5)), "pic\0ture"s);
+    EXPECT_EQ(readFile(savedFile(5)), kPicture);
     EXPECT_EQ(api().getImagePath(5, 1), savedFile(5));
 
     api().doGetImageByUri(3, 5, "faces/5.png");
     EXPECT_TRUE(api().imagePacket(3).isAvailable());
     EXPECT_EQ(httpClient().inFlight(), 0);
+}
+
+TEST_F(AvatarTest, ACachedFileThatDoesNotDecodeIsNoAvatarAndIsFetchedAgain) {
+    installHost<TrustingHost>(folder.path());
+    const std::string cached = host().getAvatarPath(5) + ".cached";
+    for (const std::string& bytes : {kPicture.substr(0, 12), "<html>"s, ""s}) {
+        ASSERT_TRUE(replaceFile(cached, bytes));
+        EXPECT_EQ(api().getImagePath(5, 1), "MyRes/Common/Common/gg.png") << bytes;
+        api().doGetImageByUri(5, "faces/5.png");
+        api().doGetImageByUri(1, 5, "faces/5.png");
+        EXPECT_EQ(httpClient().inFlight(), 2) << bytes;
+        http.next().answer(kPicture);
+        http.next().answer(kPicture);
+    }
+    ASSERT_TRUE(replaceFile(cached, kPicture));
+    EXPECT_EQ(api().getImagePath(5, 1), cached);
 }
 
 TEST_F(AvatarTest, AReusedSlotDescribesItsLatestRequestAndEachPictureGetsItsOwnFile) {

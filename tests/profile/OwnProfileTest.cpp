@@ -88,6 +88,28 @@ TEST_F(OwnProfileTest, AnUploadedPhotoIsSeenByAnotherAccount) {
     EXPECT_TRUE(showsPicture(host().getAvatarFile(uid)));
 }
 
+TEST_F(OwnProfileTest, ACachedAvatarThatDoesNotDecodeIsDrawnAsTheDefaultAndFetchedAgain) {
+    const int uid = model().uid;
+    give(Item::Gold, 2'000'000'000);
+    edit();
+    shot(host().getAvatarPath(uid));
+    pickPhoto(MiscValue::kAvatarReady);
+    ASSERT_EQ(lastToast(), "头像上传成功");
+    const std::string photo = readFile(host().getAvatarPath(uid)).value();
+
+    useDevice(2);
+    std::string cached = host().getAvatarPath(uid);
+    cached.replace(cached.rfind(".png"), 4, ".mypng");
+    ASSERT_TRUE(replaceFile(cached, photo.substr(0, photo.size() / 2)));
+    signIn();
+    openFromLobby(Lobby::Tag::Ranks);
+    shot("damaged-avatar.png");
+    EXPECT_FALSE(showsPicture(cached)) << "the player in the list has the default picture";
+    waitUntil([&] { return readFile(cached) == photo; }, 120);
+    openCard(uid);
+    EXPECT_TRUE(showsPicture(cached));
+}
+
 TEST_F(OwnProfileTest, OnlyAnOwnedCarCanBeChosen) {
     giveCars({1, 0, 2}, 1);
     openFromLobby(Lobby::Tag::Profile);

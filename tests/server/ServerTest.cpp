@@ -2,6 +2,11 @@
 
 #include <future>
 
+#include <fstream>
+#include <sstream>
+
+#include "server/base/Database.h"
+
 namespace standin {
 namespace {
 
@@ -11,6 +16,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using ServerApi = support::ServerTest;
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
 
 TEST_F(ServerApi, ARestartKeepsPortsKeysAndSessions) {
     const ApiClient player = newPlayer();
@@ -31,6 +42,39 @@ TEST_F(ServerApi, ADirectoryOrAPortInUseIsAnError) {
     const support::TempDir other;
     EXPECT_THAT([&] { Server({.dataDirectory = other.path(), .port = port}); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("port")));
+}
+
+TEST_F(ServerApi, ADamagedDatabaseIsNamedWithWhatToDoAndLeftAsItIs) {
+    {
+        Server first(options);
+        ApiClient(first).callSigned("AutoRegister");
+    }
+    const std::filesystem::path file = folder.path() / "store/server.db";
+    const std::string good = bytesOf(file);
+    std::string rubbish(good.size(), '\0');
+    std::ranges::generate(
+        rubbish, [n = 7u]() mutable { return static_cast<char>((n = n * 1103515245 + 12345) >> 16); });
+    for (const std::string& damaged : {rubbish, good.substr(0, 100) + rubbish.substr(100)}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        EXPECT_THAT([&] { Server again(options); },
+                    testing::ThrowsMessage<std::exception>(
+                        testing::AllOf(testing::HasSubstr(file.string() + " is damaged"),
+                                       testing::HasSubstr("move that folder away to start afresh"))));
+        EXPECT_EQ(bytesOf(file), damaged);
+    }
+}
+
+TEST(ServerDatabase, AFullDiskIsToldAsOne) {
+    const support::TempDir folder;
+    Database db(folder.path() / "full.db", false);
+    db.script("CREATE TABLE lines (text TEXT); PRAGMA max_page_count = 8");
+    EXPECT_THAT(
+        [&] {
+            for (int i = 0; i < 100; ++i) db.execute("INSERT INTO lines VALUES (?)", std::string(1000, 'x'));
+        },
+        testing::ThrowsMessage<std::exception>(
+            testing::HasSubstr("the disk that holds the server's database " +
+                               (folder.path() / "full.db").string() + " is full: free some space")));
 }
 
 TEST_F(ServerApi, OddRequestsAreRefusedAndAnOversizedAnswerIsAFault) {

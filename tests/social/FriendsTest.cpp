@@ -7,6 +7,7 @@ namespace support {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -136,6 +137,51 @@ TEST_F(FriendsTest, AMessageThatCannotBeWrittenIsNotAcknowledged) {
     push("chat", line);
     hear();
     EXPECT_THAT(sentOf(FriendCmd::CLIENT_CHAT_ACK_REQ), SizeIs(1));
+}
+
+TEST_F(FriendsTest, LinesThatCannotBeStoredAreShownForTheRunAndStoredWhenTheyCanBe) {
+    askToBeFriends(kBot);
+    const std::filesystem::path chats =
+        std::filesystem::path(Utils::getPathOfGame()) / "chats" / std::to_string(model().uid);
+    const std::filesystem::path history = chats / fmt::format("{}.json", kBot);
+    const std::pair<const char*, std::function<void()>> stagings[] = {
+        {"the chats folder is a file",
+         [&] {
+             std::filesystem::remove_all(chats);
+             ASSERT_TRUE(Utils::putStrToFile(chats, ""));
+         }},
+        {"the history is a folder",
+         [&] {
+             std::filesystem::remove_all(chats);
+             std::filesystem::create_directories(history);
+         }},
+    };
+    for (const auto& [staging, stage] : stagings) {
+        SCOPED_TRACE(staging);
+        signInOn(1);
+        stage();
+        openChat();
+        const std::size_t before = historyWith(kBot).size();  // what the server sent again
+        say("存不下的话");
+        hear();
+        EXPECT_TRUE(showsText("存不下的话"));
+        wait(5);
+        EXPECT_THAT(historyWith(kBot), SizeIs(before + 2)) << "the answer is shown too";
+        say("第二句");
+        wait(5);
+        EXPECT_TRUE(showsText("第二句"));
+        EXPECT_THAT(historyWith(kBot), SizeIs(before + 4));
+        shot("unsaved-chat.png");
+        EXPECT_THAT(toasts(), ElementsAre(HasSubstr("聊天记录无法保存"))) << "told once";
+        EXPECT_FALSE(std::filesystem::is_regular_file(history));
+
+        std::filesystem::remove_all(chats);
+        Utils::preMkdirOfChat(model().uid);
+        say("第三句");
+        hear();
+        const auto stored = parseJson(readFile(history).value_or("")).value_or(Json::Value());
+        EXPECT_EQ(stored["data"].size(), before + 5) << "everything of the run is stored with it";
+    }
 }
 
 TEST_F(FriendsTest, AHistoryOfMoreThanNinetyStartsAnewAtTheSync) {

@@ -132,7 +132,7 @@ TEST(ClientCrashTest, AKillWhileWritingLeavesEachFileWhole) {
         waitpid(writer, nullptr, 0);
 
         openFiles();
-        EXPECT_EQ(loadAccount().value_or(Account()).password, "secret");
+        EXPECT_EQ(loadAccount().account.value_or(Account()).password, "secret");
         EXPECT_EQ(settings().getDouble("bgMusic"), 0.25);
         EXPECT_EQ(Utils::getChatFromFile(1, 2).size(), history.size());
     }

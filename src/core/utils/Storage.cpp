@@ -47,8 +47,12 @@ bool putChatToFile(int uid, int peer, std::string_view text) {
 }
 
 std::string getChatFromFile(int uid, int peer) {
+    return readChatFile(uid, peer).content;
+}
+
+FileRead readChatFile(int uid, int peer) {
     const auto folder = chatFolder(uid);
-    return folder.empty() ? "" : getStrFromFile(chatFile(folder, peer));
+    return folder.empty() ? FileRead() : readStoredFile(chatFile(folder, peer));
 }
 
 }  // namespace cardhall::Utils

@@ -1,12 +1,13 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/base/Log.h"
 
@@ -22,6 +23,16 @@ bool writeAll(int descriptor, std::string_view content) {
     return fdatasync(descriptor) == 0;
 }
 
+struct Descriptor {
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number;
+};
+
 bool reportFailure(const std::filesystem::path& file) {
     logWarning("Cannot write {}: {}", file.string(), std::generic_category().message(errno));
     return false;
@@ -29,16 +40,36 @@ bool reportFailure(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::string content;
+std::string FileRead::why() const {
+    return problem == std::errc::is_a_directory ? "it is a folder" : problem.message();
+}
+
+FileRead readStoredFile(const std::filesystem::path& file) {
+    const auto unreadable = [](int error) {
+        return FileRead{.outcome = FileRead::Outcome::Unreadable,
+                        .problem = std::error_code(error, std::generic_category())};
+    };
+    const Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const int descriptor = opened.number;
+    if (descriptor < 0) return errno == ENOENT ? FileRead() : unreadable(errno);
+
+    struct stat about {};
+    if (fstat(descriptor, &about) != 0) return unreadable(errno);
+    if (S_ISDIR(about.st_mode)) return unreadable(EISDIR);
+    FileRead read{.outcome = FileRead::Outcome::Read};
     std::array<char, 16384> piece;
-    while (stream) {
-        stream.read(piece.data(), piece.size());
-        content.append(piece.data(), static_cast<std::size_t>(stream.gcount()));
+    for (;;) {
+        const ssize_t got = ::read(descriptor, piece.data(), piece.size());
+        if (got == 0) return read;
+        if (got < 0 && errno != EINTR) return unreadable(errno);
+        if (got > 0) read.content.append(piece.data(), static_cast<std::size_t>(got));
     }
-    if (!stream.eof()) return std::nullopt;
-    return content;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    FileRead read = readStoredFile(file);
+    if (!read.isRead()) return std::nullopt;
+    return std::move(read.content);
 }
 
 bool replaceFile(const std::filesystem::path& file, std::string_view content) {

@@ -15,7 +15,13 @@ namespace engine {
 void Settings::open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    std::istringstream lines(readFile(file_).value_or(""));
+    FileRead read = readStoredFile(file_);
+    isUnreadable_ = read.isUnreadable();
+    if (isUnreadable_) {
+        logWarning("The settings in {} cannot be read ({}) and are kept in memory only", file_.string(),
+                   read.why());
+    }
+    std::istringstream lines(std::move(read.content));
     for (std::string key; !(lines >> std::ws).eof();) {
         if (lines >> std::quoted(key) && lines >> values_[key]) continue;
         logWarning("The settings in {} are damaged and start afresh", file_.string());
@@ -40,6 +46,7 @@ void Settings::set(std::string_view key, double value) {
 
 bool Settings::flush() const {
     if (file_.empty()) return true;
+    if (isUnreadable_) return false;
     std::ostringstream lines;
     for (const auto& [key, value] : values_) lines << std::quoted(key) << fmt::format(" {}\n", value);
     return replaceFile(file_, lines.str());

@@ -12,7 +12,8 @@ namespace engine {
 
 class Settings : public Singleton<Settings> {
 public:
-    /// Reads the store; a missing or damaged file reads as empty. Until then values live in memory only.
+    /// Reads the store; a missing or damaged file reads as empty. Until then values live in memory only, and
+    /// so they do when the file is there but cannot be read: nothing is then written over it.
     void open(std::filesystem::path file);
 
     int getInt(std::string_view key, int fallback = 0) const;
@@ -25,6 +26,7 @@ public:
 
 private:
     std::filesystem::path file_;
+    bool isUnreadable_ = false;
     std::map<std::string, double, std::less<>> values_;
 };
 

@@ -31,6 +31,12 @@ bool isSensible(Size size) {
     return size.width > 0 && size.height > 0 && size.width <= kLongestSide && size.height <= kLongestSide;
 }
 
+SurfacePtr load(const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    if (!loaded || !isSensible({loaded->w, loaded->h})) return nullptr;
+    return loaded;
+}
+
 }  // namespace
 
 std::optional<Size> measureImage(const std::filesystem::path& file) {
@@ -39,9 +45,13 @@ std::optional<Size> measureImage(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+bool decodes(const std::filesystem::path& file) {
+    return load(file) != nullptr;
+}
+
 std::optional<Bitmap> decodeImage(const std::filesystem::path& file) {
-    const SurfacePtr loaded(IMG_Load_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
-    if (!loaded || !isSensible({loaded->w, loaded->h})) return std::nullopt;
+    const SurfacePtr loaded = load(file);
+    if (!loaded) return std::nullopt;
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "core/MiscValue.h"
 #include "engine/base/Log.h"
@@ -52,8 +53,17 @@ DesktopHost::DesktopHost(std::filesystem::path dataFolder, CopyToClipboard copy)
     : LocalHost(std::move(dataFolder)), copy_(std::move(copy)), deviceId_(loadDeviceId()) {}
 
 std::string DesktopHost::loadDeviceId() {
-    std::string id = LocalHost::getStringFromFile(kDeviceIdName);
+    const FileRead stored = LocalHost::readStringFromFile(kDeviceIdName);
+    if (stored.isUnreadable()) {
+        throw std::runtime_error(fmt::format(
+            "the device's identity {} cannot be read ({}), and was left as it is: make it readable, "
+            "or move it away to be a new device",
+            (std::filesystem::path(getGamePath()) / kDeviceIdName).string(), stored.why()));
+    }
+    std::string id = stored.content;
     if (id.size() == kDeviceIdDigits && id.find_first_not_of("0123456789") == std::string::npos) return id;
+    if (!keepDamaged(kDeviceIdName, id))
+        throw std::runtime_error("the device's damaged identity cannot be kept");
 
     std::random_device entropy;  // not the game's source of chance, which may be seeded
     id.resize(kDeviceIdDigits);

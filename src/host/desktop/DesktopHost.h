@@ -13,6 +13,7 @@ class DesktopHost : public LocalHost, public Timers {
 public:
     using CopyToClipboard = std::function<void(const std::string&)>;
 
+    /// Throws when the device's identity is stored and cannot be read: another would be another device.
     DesktopHost(std::filesystem::path dataFolder, CopyToClipboard copy);
 
     // Nothing here tells of the real machine: the identifiers come from a random one made at first start.

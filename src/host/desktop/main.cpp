@@ -7,6 +7,7 @@
 #include "BuiltInServer.h"
 #include "app/GameApplication.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/Setup.h"
@@ -15,8 +16,10 @@ using namespace cardhall;
 
 namespace {
 
+/// On the terminal, and in a message box for a player who started the game from the desktop and has none.
 int fail(std::string_view problem) {
     fmt::print(stderr, "cardhall: {}\n", problem);
+    showErrorBox("Cardhall", fmt::format("The game cannot go on: {}.", problem));
     destroySingletons();
     return EXIT_FAILURE;
 }

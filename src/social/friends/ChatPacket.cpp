@@ -1,10 +1,22 @@
 #include "social/friends/ChatPacket.h"
 
+#include "core/Host.h"
 #include "core/JsonView.h"
 #include "core/Utils.h"
+#include "engine/base/Log.h"
 
 namespace cardhall {
 namespace {
+
+constexpr const char* kCannotSave =
+    "聊天记录无法保存到本机（存储空间已满或没有写入权限），本次游戏中仍可查看";
+
+/// The histories that could not be written, by own uid and friend, as they are shown until the end of the
+/// run.
+struct UnsavedChats : Singleton<UnsavedChats> {
+    std::map<std::pair<int, int>, std::vector<ChatEntry>> histories;
+    bool told = false;
+};
 
 Friend readParty(JsonView entry, const std::string& prefix) {
     return {entry[prefix + "uid"].asInt(), entry[prefix + "sex"].asInt(), entry[prefix + "name"].asString()};
@@ -23,7 +35,12 @@ bool isSameLine(const ChatEntry& a, const ChatEntry& b) {
 }
 
 std::vector<ChatEntry> ChatPacket::getChat() const {
-    const Json::Value file = parseJson(Utils::getChatFromFile(uid_, peer_)).value_or(Json::Value());
+    const auto& unsaved = UnsavedChats::getInstance().histories;
+    if (const auto kept = unsaved.find({uid_, peer_}); kept != unsaved.end()) return kept->second;
+    const FileRead read = Utils::readChatFile(uid_, peer_);
+    if (read.isUnreadable())
+        logWarning("ChatPacket: the chat with [{}] cannot be read: {}", peer_, read.why());
+    const Json::Value file = parseJson(read.content).value_or(Json::Value());
     std::vector<ChatEntry> entries;
     for (const JsonView entry : JsonView(file)["data"]) {
         entries.push_back(
@@ -46,7 +63,19 @@ bool ChatPacket::putChat(const std::vector<ChatEntry>& entries) const {
         stored["ts"] = entry.ts;
         stored["msg"] = entry.msg;
     }
-    return Utils::putChatToFile(uid_, peer_, toStyledJson(file));
+    UnsavedChats& unsaved = UnsavedChats::getInstance();
+    if (!Utils::readChatFile(uid_, peer_).isUnreadable() &&
+        Utils::putChatToFile(uid_, peer_, toStyledJson(file))) {
+        unsaved.histories.erase({uid_, peer_});
+        return true;
+    }
+    unsaved.histories.insert_or_assign({uid_, peer_}, entries);
+    if (!std::exchange(unsaved.told, true)) host().showToast(kCannotSave, Host::kLongToast);
+    return false;
+}
+
+bool ChatPacket::isSaved() const {
+    return !UnsavedChats::getInstance().histories.contains({uid_, peer_});
 }
 
 bool ChatPacket::addChat(ChatEntry entry) const {

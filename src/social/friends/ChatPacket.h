@@ -25,15 +25,20 @@ public:
 
     ChatPacket(int uid, int peer) : uid_(uid), peer_(peer) {}
 
-    /// Oldest first. A file that is missing or damaged has none.
+    /// Oldest first. A file that is missing, damaged or unreadable has none; one that could not be written
+    /// is what it would have held.
     std::vector<ChatEntry> getChat() const;
     /// The time after which the server's messages are wanted.
     int lastTime() const;
 
-    // These tell whether the file was written; if not, it is as it was.
+    // These tell whether the file was written. If not, it is as it was, and the history that it would have
+    // held is kept for the rest of the run, and shown; the player hears of it once a run. A file that is
+    // there and cannot be read is never written over.
     bool putChat(const std::vector<ChatEntry>& entries) const;
     bool addChat(ChatEntry entry) const;
     bool clearChat() const { return putChat({}); }
+    /// Whether the file holds the whole history.
+    bool isSaved() const;
 
 private:
     int uid_;

@@ -95,13 +95,13 @@ void FriendTimer::handler_server_chat_come_uc(JsonView message) {
     const ChatPacket history(model().uid, peer.uid);
     std::vector<ChatEntry> entries = history.getChat();
     // A line stored just before a quit comes again, as its acknowledgement never left: it is not stored
-    // twice.
-    if (!isIn(entries)(line)) {
-        entries.push_back(line);
-        if (!history.putChat(entries)) return;
-        refreshChatWith(peer.uid);
-    }
-    acknowledge(peer.uid, time);
+    // twice. One that cannot be stored is shown all the same, and is not acknowledged, so that the server
+    // sends it again at the next login.
+    const bool isNew = !isIn(entries)(line);
+    if (isNew) entries.push_back(line);
+    const bool stored = isNew || !history.isSaved() ? history.putChat(entries) : true;
+    if (isNew) refreshChatWith(peer.uid);
+    if (stored) acknowledge(peer.uid, time);
 }
 
 void FriendTimer::handler_server_clear_chat_succ_uc(JsonView message) {
@@ -153,8 +153,8 @@ void FriendTimer::handler_server_chat_recored_succ_uc(JsonView message) {
         if (!isKept(entry)) answer.push_back(std::move(entry));
     }
     entries.insert(startsAnew ? entries.begin() : entries.end(), answer.begin(), answer.end());
-    if (!history.putChat(entries)) return;
-    if (!lines.empty()) acknowledge(peer.uid, lines[lines.size() - 1]["time"].asInt());
+    const bool stored = history.putChat(entries);
+    if (stored && !lines.empty()) acknowledge(peer.uid, lines[lines.size() - 1]["time"].asInt());
     refreshChatWith(peer.uid);
 }
 

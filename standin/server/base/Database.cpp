@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 
@@ -36,7 +37,38 @@ struct Database::Connection {
     void check(int result, std::string_view doing, int expected = SQLITE_OK) const {
         if (result == expected) return;
         if (result == SQLITE_BUSY) throw std::runtime_error("another server is using the data directory");
+        if (auto problem = fileProblem(result)) throw std::runtime_error(*problem);
         throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(handle.get()), doing));
+    }
+
+    /// What a failure of the file itself means to whoever runs the server, and what to do about it. SQLite
+    /// leaves a damaged file as it is.
+    std::optional<std::string> fileProblem(int result) const {
+        const std::string said = sqlite3_errmsg(handle.get());
+        const std::string folder = file.parent_path().string();
+        if (sqlite3_system_errno(handle.get()) == ENOSPC) result = SQLITE_FULL;
+        switch (result & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return fmt::format(
+                "the server's database {} is damaged ({}), and nothing was written to it: put back a copy of "
+                "the folder {}, or move that folder away to start afresh, without the accounts it held",
+                file.string(), said, folder);
+        case SQLITE_FULL:
+            return fmt::format(
+                "the disk that holds the server's database {} is full: free some space and "
+                "start again",
+                file.string());
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return fmt::format(
+                "the server's database {} cannot be read or written ({}): check the folder {} "
+                "and the disk that holds it, and start again",
+                file.string(), said, folder);
+        default: return std::nullopt;
+        }
     }
 
     sqlite3_stmt* prepared(std::string_view sql) {
@@ -48,12 +80,14 @@ struct Database::Connection {
         return statement;
     }
 
+    std::filesystem::path file;
     std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>> handle;
     std::map<std::string, Statement, std::less<>> statements;
 };
 
 Database::Database(const std::filesystem::path& file, bool durable)
     : connection_(std::make_unique<Connection>()) {
+    connection_->file = file;
     sqlite3* handle = nullptr;
     const int result = sqlite3_open(file.c_str(), &handle);
     connection_->handle.reset(handle);
