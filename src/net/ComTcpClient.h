@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/model/WalletClock.h"
 #include "net/JPacket.h"
@@ -95,8 +96,11 @@ public:
 
     /// The oldest response, if there is one.
     std::optional<TcpResponse> get();
-    /// Drops the queued messages and confirmations. Connection events stay, or no login would follow them.
-    void reset_response_queue();
+    /// Drops the queued messages and confirmations, and returns the messages, oldest first. Connection events
+    /// stay, or no login would follow them.
+    std::vector<TcpResponse> reset_response_queue();
+    /// Queues responses again, ahead of all others and in their order: what a reset should have kept.
+    void unget(std::vector<TcpResponse> responses);
 
     /// In local mode a landlord table inside the process takes the place of the server. Its messages are
     /// plain JSON text both ways, so send with send_data(); there are no send confirmations.
