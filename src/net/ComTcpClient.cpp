@@ -123,11 +123,25 @@ std::optional<TcpResponse> ComTcpClient::get() {
     return oldest;
 }
 
-void ComTcpClient::reset_response_queue() {
+std::vector<TcpResponse> ComTcpClient::reset_response_queue() {
     const Lock lock(mutex_);
-    std::erase_if(responseQueue_, [](const TcpResponse& each) {
-        return each.kind == TcpResponse::RECV_DATA_RES || each.kind == TcpResponse::SEND_DATA_OK_RES;
-    });
+    std::vector<TcpResponse> messages;
+    std::deque<TcpResponse> events;
+    for (TcpResponse& each : responseQueue_) {
+        if (each.kind == TcpResponse::RECV_DATA_RES) {
+            messages.push_back(std::move(each));
+        } else if (each.kind != TcpResponse::SEND_DATA_OK_RES) {
+            events.push_back(std::move(each));
+        }
+    }
+    responseQueue_ = std::move(events);
+    return messages;
+}
+
+void ComTcpClient::unget(std::vector<TcpResponse> responses) {
+    const Lock lock(mutex_);
+    responseQueue_.insert(responseQueue_.begin(), std::make_move_iterator(responses.begin()),
+                          std::make_move_iterator(responses.end()));
 }
 
 ComTcpClient::Traffic ComTcpClient::traffic() const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/model/WalletClock.h"
 #include "net/JPacket.h"
@@ -101,8 +102,11 @@ public:
     /// Runs `copy`, which copies into the wallet what the messages handed out so far have said, as a push as
     /// new as the latest of them.
     void asLatestMessage(const std::function<void()>& copy) const;
-    /// Drops the queued messages and confirmations. Connection events stay, or no login would follow them.
-    void reset_response_queue();
+    /// Drops the queued messages and confirmations, and returns the messages, oldest first. Connection events
+    /// stay, or no login would follow them.
+    std::vector<TcpResponse> reset_response_queue();
+    /// Queues responses again, ahead of all others and in their order: what a reset should have kept.
+    void unget(std::vector<TcpResponse> responses);
 
     /// In local mode a landlord table inside the process takes the place of the server. Its messages are
     /// plain JSON text both ways, so send with send_data(); there are no send confirmations.

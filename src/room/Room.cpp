@@ -162,7 +162,11 @@ void Room::handler_cmd(JsonView message) {
 
     const auto command = commandOf<TableCmd>(message);
     logDebug("Room::handler_cmd [{}]", static_cast<int>(command));
-    if ((model().roomResyncWait || model().switchingTable) && command != SERVER_TABLE_INFO_UC) return;
+    // While a snapshot is awaited only that counts, and after the background the own removal, which no
+    // snapshot follows.
+    if (model().roomResyncWait && command != SERVER_TABLE_INFO_UC && !removes(message, model().seatid))
+        return;
+    if (model().switchingTable && command != SERVER_TABLE_INFO_UC) return;
 
     // The login's answers and the refusals, but for a prop's, change nothing.
     const auto handler = std::ranges::find(kHandlers, command, &Handler::command);
@@ -193,9 +197,11 @@ void Room::updateTableinfo() {
     director().show<Room>();
 }
 
+/// What came while the player was away gives way to a snapshot, but for the player's own removal.
 void Room::doUpdateTableInfo() {
+    std::vector<TcpResponse> kept = keptByResync(tableConnection().reset_response_queue(), model().seatid);
+    if (!kept.empty()) return tableConnection().unget(std::move(kept));  // for the poll, as if never away
     model().roomResyncWait = true;
-    tableConnection().reset_response_queue();
     table::sendTableInfoRequest();
     startWaitTableInfo();
 }

@@ -119,3 +119,32 @@ void sendTiren(int targetSeat) {
 }
 
 }  // namespace cardhall::table
+
+namespace cardhall {
+
+bool removes(JsonView message, int seat) {
+    return commandOf<TableCmd>(message) == TableCmd::SERVER_LOGOUT_SUCC_BC &&
+           message["seatid"].asInt() == seat;
+}
+
+std::vector<TcpResponse> keptByResync(std::vector<TcpResponse> queued, int ownSeat) {
+    std::optional<std::size_t> seating, removal;
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        JPacket message;
+        if (message.parse(queued[i].text) != 0) continue;
+        if (commandOf<TableCmd>(message.view()) == TableCmd::SERVER_TABLE_INFO_UC) {
+            seating = i;
+            removal.reset();
+            ownSeat = message["seatid"].asInt();
+        } else if (removes(message.view(), ownSeat)) {
+            removal = i;
+        }
+    }
+    std::vector<TcpResponse> kept;
+    if (!removal) return kept;
+    if (seating) kept.push_back(std::move(queued[*seating]));
+    kept.push_back(std::move(queued[*removal]));
+    return kept;
+}
+
+}  // namespace cardhall

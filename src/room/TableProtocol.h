@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "net/ComTcpClient.h"
 
@@ -83,6 +84,14 @@ Action actionOf(JsonView message) {
 inline ComTcpClient& tableConnection() {
     return connection(Connection::Table);
 }
+
+/// Whether the message takes the player at `seat` away from the table.
+bool removes(JsonView message, int seat);
+
+/// What a resync must not drop of the messages that came while the player was away, since no snapshot would
+/// follow it: the player's own removal from the table, when they end in one, and the snapshot before it that
+/// seated the player where that happened, if there is one.
+std::vector<TcpResponse> keptByResync(std::vector<TcpResponse> queued, int ownSeat);
 
 /// Each goes out at once, and none waits for an answer. Seats are the server's numbers.
 namespace table {

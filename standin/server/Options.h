@@ -13,6 +13,9 @@ struct Options {
     std::filesystem::path dataDirectory;
     /// Of the HTTP API. With 0, and for the game servers, the port of the last run is taken if it is free.
     int port = 0;
+    /// For a server whose clients outlive it: a port of the last run that another program holds is then an
+    /// error, and not a reason to listen elsewhere, where they would never look.
+    bool keepPorts = false;
 
     /// Players counted online beside the bots and the connected clients, as on a busy server.
     int crowd = 0;

@@ -46,7 +46,7 @@ struct Server::Parts {
         Transaction startUp(db);
         signingKey = signingKeyOf(db);
         context.emplace(options, db, signingKey, stepRunner());
-        openPorts(options.port);
+        openPorts(options);
         installFeatures(*context);
         startUp.commit();
 
@@ -63,20 +63,29 @@ struct Server::Parts {
     }
 
     /// Clients keep the addresses of their first login, so a restart must find the same ports.
-    void openPorts(int apiPort) {
+    void openPorts(const Options& options) {
         db.script("CREATE TABLE IF NOT EXISTS ports (name TEXT PRIMARY KEY, port INTEGER)");
         for (const Row& row : db.query("SELECT name, port FROM ports"))
             ports[row[0].asText()] = row[1].asInt();
+        const auto taken = [](const std::string& name, int port) {
+            return std::runtime_error(
+                fmt::format("port {} of the {} server is taken, and its clients know no other", port, name));
+        };
 
-        int& api = ports[kApiName];
-        api = http->bind(apiPort != 0 ? apiPort : api);
-        if (api == 0 && apiPort == 0) api = http->bind(0);
-        if (api == 0) throw std::runtime_error(fmt::format("cannot listen on port {}", apiPort));
+        const int lastApi = ports[kApiName];
+        int api = http->bind(options.port != 0 ? options.port : lastApi);
+        if (api == 0 && options.port == 0 && !options.keepPorts) api = http->bind(0);
+        if (api == 0 && options.port != 0)
+            throw std::runtime_error(fmt::format("cannot listen on port {}", options.port));
+        if (api == 0) throw taken(kApiName, lastApi);
+        ports[kApiName] = api;
         context->origin = fmt::format("http://{}:{}", kLoopback, api);
 
         for (auto& [name, service] : context->services) {
-            ports[name] = network.listen(name, service, ports[name]);
-            context->announce(name, ports[name]);
+            const int port = network.listen(name, service, ports[name], !options.keepPorts);
+            if (port == 0) throw taken(name, ports[name]);
+            ports[name] = port;
+            context->announce(name, port);
         }
         for (const auto& [name, port] : ports) db.execute("REPLACE INTO ports VALUES (?, ?)", name, port);
     }

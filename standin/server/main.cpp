@@ -40,7 +40,7 @@ void serveUntilInterrupted(const standin::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    standin::Options options;
+    standin::Options options{.keepPorts = true};
     CLI::App app("Cardhall's stand-in server, on loopback");
     app.add_option("--data", options.dataDirectory, "Folder for the accounts and client.json")->required();
     app.add_option("--port", options.port, "Port of the HTTP API")->check(CLI::Range(1, 65'535));

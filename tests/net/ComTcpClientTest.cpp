@@ -203,17 +203,24 @@ TEST_F(ComTcpClientTest, DisconnectingIsSilentAndMayWaitForTheQueue) {
     expectNothingMore();
 }
 
-TEST_F(ComTcpClientTest, ADriversResetKeepsTheConnectionEvents) {
+TEST_F(ComTcpClientTest, ADriversResetKeepsTheConnectionEventsAndHandsOverTheMessages) {
     client.set_host_port(TcpPeer::kHost, server.port());
     client.connect();
     client.send(JPacket(1003));
     PeerLine line = server.accept();
     line.readMessage();
-    line.writeMessage("{}");
+    line.writeMessage(R"({"cmd": 1})");
+    line.writeMessage(R"({"cmd": 2})");
     line.close();
-    awaitThat([&] { return client.traffic().responses == 4; });
+    awaitThat([&] { return client.traffic().responses == 5; });
 
-    client.reset_response_queue();
+    std::vector<TcpResponse> messages = client.reset_response_queue();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(unscrambled(messages[0].text).value()["cmd"], 1);
+    EXPECT_EQ(messages[1].kind, RECV_DATA_RES);
+    client.unget(std::move(messages));
+    EXPECT_EQ(unscrambled(next().text).value()["cmd"], 1);
+    EXPECT_EQ(unscrambled(next().text).value()["cmd"], 2);
     EXPECT_EQ(next().kind, CONNECT_OK_RES);
     EXPECT_EQ(next().kind, DISCONNECT_RES);
 }

@@ -381,6 +381,39 @@ TEST_F(RoomMessages, EveryWaitForASnapshotEndsInANewRoomAfterFiveSeconds) {
     }
 }
 
+TEST_F(RoomMessages, AResyncDropsAllButTheOwnRemoval) {
+    const auto removal = [](int seat) {
+        return Message(SERVER_LOGOUT_SUCC_BC).set("seatid", seat).set("type", LogoutType::Idle);
+    };
+    const struct {
+        const char* what;
+        std::vector<Message> whileAway, afterTheRequest;
+        bool removed;
+    } kCases[] = {
+        {"own removal", {bet(0, ACTION_CALL), removal(kMe)}, {}, true},
+        {"at the seat of a snapshot", {snapshot({player(1)}).set("seatid", 1), removal(1)}, {}, true},
+        {"removal on its way", {}, {removal(kMe)}, true},
+        {"another's removal", {removal(0)}, {}, false},
+        {"removal and then a seat", {removal(kMe), snapshot({player(kMe)})}, {}, false},
+    };
+    for (const auto& [what, whileAway, afterTheRequest, removed] : kCases) {
+        sitAt(snapshot({player(0), player(1), player(kMe)}));
+        host_.toasts.clear();
+        const std::size_t requests = sent(CLIENT_TABLE_INFO_REQ).size();
+        for (const Message& message : whileAway) deliver(message);
+        model().roomResync = true;
+        wait(0.4f);
+        for (const Message& message : afterTheRequest) deliver(message);
+        wait(1);
+
+        EXPECT_EQ(host_.toasts, removed ? std::vector<std::string>{"您太久没有玩游戏，系统把您退出当前房间"}
+                                        : std::vector<std::string>{})
+            << what;
+        EXPECT_EQ(find<Room>() == nullptr, removed) << what;
+        EXPECT_THAT(sent(CLIENT_TABLE_INFO_REQ), SizeIs(requests + (whileAway.empty() || !removed))) << what;
+    }
+}
+
 TEST_F(RoomMessages, ChatFacesAndGiftsComeAndGo) {
     sitAt(snapshot({player(0), player(1), player(2), player(kMe), player(4)}));
     tell(Message(SERVER_INTERFACE_BC).set("fromid", 0).set("toid", 2).set("faceid", 13));

@@ -34,6 +34,11 @@ protected:
     void enterRoom() {
         signIn();
         give(Item::Gold, kGold);
+        sitDown();
+    }
+
+    /// From the lobby.
+    void sitDown() {
         press("lobby-venue-classes.png");
         slide();
         press("lobby-sub-venue-junior.png");
@@ -349,6 +354,24 @@ TEST_F(RoomPlay, TheReturnFromTheBackgroundCatchesUpWithTheHand) {
     waitForPicture("room-call01.png", 3);
     EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_TABLE_INFO_REQ), SizeIs(1));
     EXPECT_EQ(model().total_bet, 800);
+}
+
+TEST_F(RoomPlay, AnIdlerIsToldOfHisRemovalAndTakenToTheLobbyWhetherHeWatchesOrIsAway) {
+    const std::pair<const char*, std::function<void()>> kIdlers[] = {
+        {"watching", [this] { wait(70); }},
+        {"away", [this] { background(70); }},
+    };
+    enterRoom();
+    for (const auto& [idler, idle] : kIdlers) {
+        const std::size_t logins = sent(Connection::Table, TableCmd::CLIENT_LOGIN_REQ).size();
+        toasts().clear();
+        idle();
+        wait(6);
+        EXPECT_THAT(toasts(), testing::ElementsAre("您太久没有玩游戏，系统把您退出当前房间")) << idler;
+        EXPECT_TRUE(find<Lobby>()) << idler;
+        EXPECT_THAT(sent(Connection::Table, TableCmd::CLIENT_LOGIN_REQ), SizeIs(logins)) << idler;
+        if (find<Lobby>()) sitDown();
+    }
 }
 
 TEST_F(RoomPlay, TheRewardForPlayingIsPaidOnceEnoughHandsAreDone) {

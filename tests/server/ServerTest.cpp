@@ -1,5 +1,10 @@
 #include "support/server/ServerTest.h"
 
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include <asio/ip/tcp.hpp>
+#include <fstream>
 #include <future>
 
 #include <fstream>
@@ -33,6 +38,47 @@ TEST_F(ServerApi, ARestartKeepsPortsKeysAndSessions) {
     EXPECT_EQ(server().clientConfig(), config);
     EXPECT_EQ(server().portOf("table2"), tablePort);
     EXPECT_TRUE(player.call("HeartBeat").ok());
+}
+
+/// The program itself, restarted on its folder while another program listens on a port that its clients know.
+TEST_F(ServerApi, TheProgramStopsRatherThanMoveFromAPortThatItsClientsKnow) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("cardhall-server");
+    const std::filesystem::path config = folder.path() / "client.json";
+    std::map<std::string, int> known;
+    {
+        const Server last(options);
+        known = {{"api", last.port()}, {"table2", last.portOf("table2")}};
+        std::ofstream(config) << last.clientConfig();
+    }
+    const std::string written = bytesOf(config);
+
+    asio::io_context io;
+    const auto holdPort = [&io](int port) {
+        return asio::ip::tcp::acceptor(
+            io, {asio::ip::make_address(kLoopback), static_cast<unsigned short>(port)});
+    };
+    for (const auto& [name, port] : known) {
+        {
+            const auto other = holdPort(port);
+            const std::string command =
+                fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 timeout 30 '{}' --data . >out 2>told",
+                            folder.path().string(), program.string());
+            const int status = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << name << " " << status;
+            EXPECT_THAT(bytesOf(folder.path() / "told"),
+                        testing::MatchesRegex(fmt::format(
+                            "cardhall-server: [^\n]*port {} of the {} server[^\n]*\n", port, name)));
+            EXPECT_EQ(bytesOf(config), written) << name;
+        }
+        const Server again(options);
+        EXPECT_EQ(again.port(), known["api"]) << name;
+        EXPECT_EQ(again.portOf("table2"), known["table2"]) << name;
+    }
+
+    // The game's own server, whose one client starts with it, moves.
+    const auto other = holdPort(known["table2"]);
+    const Server inTheGame(options);
+    EXPECT_NE(inTheGame.portOf("table2"), known["table2"]);
 }
 
 TEST_F(ServerApi, ADirectoryOrAPortInUseIsAnError) {

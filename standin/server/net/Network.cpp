@@ -6,6 +6,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <list>
+#include <optional>
 #include <stdexcept>
 
 namespace standin {
@@ -110,12 +111,13 @@ void acceptNext(Listener& listener) {
     });
 }
 
-tcp::acceptor openAcceptor(asio::io_context& io, int wantedPort) {
+std::optional<tcp::acceptor> openAcceptor(asio::io_context& io, int wantedPort, bool mayMove) {
     const auto loopback = asio::ip::make_address(kLoopback);
     try {
-        return {io, tcp::endpoint(loopback, wantedPort)};
+        return tcp::acceptor(io, tcp::endpoint(loopback, wantedPort));
     } catch (const asio::system_error&) {
-        return {io, tcp::endpoint(loopback, 0)};
+        if (!mayMove) return std::nullopt;
+        return tcp::acceptor(io, tcp::endpoint(loopback, 0));
     }
 }
 
@@ -135,9 +137,10 @@ Network::Network(int scrambleByte, StepRunner step) : loop_(std::make_unique<Loo
 
 Network::~Network() = default;
 
-int Network::listen(const std::string& name, Service& service, int wantedPort) {
-    loop_->listeners.push_back(
-        {name, service, openAcceptor(loop_->io, wantedPort), loop_->step, loop_->scrambleByte});
+int Network::listen(const std::string& name, Service& service, int wantedPort, bool mayMove) {
+    std::optional<tcp::acceptor> acceptor = openAcceptor(loop_->io, wantedPort, mayMove);
+    if (!acceptor) return 0;
+    loop_->listeners.push_back({name, service, std::move(*acceptor), loop_->step, loop_->scrambleByte});
     Listener& listener = loop_->listeners.back();
     acceptNext(listener);
     return listener.acceptor.local_endpoint().port();

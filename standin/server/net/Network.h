@@ -25,8 +25,9 @@ public:
     Network(int scrambleByte, StepRunner step);
     ~Network();
 
-    /// Listens on `wantedPort` if that is free, or else on any. Returns the port.
-    int listen(const std::string& name, Service& service, int wantedPort);
+    /// Listens on `wantedPort`, or on any port when that is 0, or taken and the listener `mayMove`. Returns
+    /// the port, or 0 when the wanted one is taken and the listener may not move.
+    int listen(const std::string& name, Service& service, int wantedPort, bool mayMove);
 
     /// Until stop(). Runs the timers of a clock that follows real time, if it is given one.
     void run(Clock* realClock);
