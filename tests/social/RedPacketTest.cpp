@@ -142,7 +142,9 @@ TEST_F(RedPacketTest, ABankerRoomKeepsTakingItsPacketsAfterTheOwnServerWidePacke
     ApiClient neighbour(server());
     neighbour.adopt(neighbour.callSigned("AutoRegister", object({{"device", "neighbour"}})));
     server().run([&](standin::Context& context) { context.wallets.set(neighbour.uid, Item::Gold, kGold); });
-    FramePeer link(server(), "hongbao");
+    FramePeer room(server(), "longhudou"), link(server(), "hongbao");
+    room.logIn(neighbour.uid, neighbour.skey);
+    room.send(1003, object({{"flag", 1}}));
     link.logIn(neighbour.uid, neighbour.skey);
     link.send(1007, object({{"pos", location::kLonghu}, {"tid", 0}}));
     link.send(
