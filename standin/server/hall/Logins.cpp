@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/accounts/Names.h"
 #include "server/base/Crypto.h"
 
 namespace standin {
@@ -141,9 +142,13 @@ int Logins::createPlayer(int sex) {
     const JsonView start = context_.setting("stand_in")["new_player"];
     Wallet wallet;
     for (std::size_t i = 0; i < kItemKeys.size(); ++i) wallet.counts[i] = start[kItemKeys[i]].asInt();
-    const int uid = context_.accounts.create({.signature = start["ps"].asText(), .sex = sex}, wallet);
-    context_.accounts.update(uid,
-                             [](Account& account) { account.name = fmt::format("玩家{}", account.uid); });
+    Accounts& accounts = context_.accounts;
+    const int uid = accounts.create({.signature = start["ps"].asText(), .sex = sex}, wallet);
+    // An older server let players take the names of accounts to come.
+    std::string name = defaultName(uid);
+    for (int other = 2; accounts.isNameTaken(name, uid); ++other)
+        name = fmt::format("{}-{}", defaultName(uid), other);
+    accounts.update(uid, [&](Account& account) { account.name = name; });
     return uid;
 }
 
