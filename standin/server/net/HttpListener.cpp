@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -89,8 +90,9 @@ private:
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
             const auto wait = std::clamp<std::chrono::milliseconds>(left, 0ms, kStopCheck);
             const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
-            if (ready != 0) return ready > 0;
-            if (left <= kStopCheck) return false;
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+            if (ready == 0 && left <= kStopCheck) return false;
         }
         return false;
     }
