@@ -2,6 +2,7 @@
 #include <future>
 
 #include "server/base/Crypto.h"
+#include "server/hall/Logins.h"
 #include "support/server/ServerTest.h"
 
 namespace standin {
@@ -117,27 +118,29 @@ TEST_F(ServerLogins, WrongPasswordsInARowAreCheckedEverMoreSlowlyAndHoldNobodyEl
 
 TEST_F(ServerLogins, AHeartBeatIsAnsweredWhileRegistrationsAndLoginsWaitForTheirHashes) {
     client.adopt(made);
+    const auto registration = [this](int i) {
+        return ApiClient(server()).callSigned("Register", credentials(fmt::format("player{}", i), "secret1"));
+    };
+    // The worker does this until the gate opens, and it counts as one of the hashes that may wait.
     std::promise<void> gate;
     run([opened = gate.get_future().share()](Context& context) {
         context.worker.give([opened] { return (opened.wait(), 0); }, [](int) {});
     });
     std::vector<std::future<ApiReply>> waiting;
-    for (int i = 0; i < 3; ++i) {
-        waiting.push_back(std::async(std::launch::async, [this, i] {
-            return ApiClient(server()).callSigned("Register",
-                                                  credentials(fmt::format("player{}", i), "secret1"));
-        }));
-    }
+    for (int i = 2; i < Logins::kMostWaitingForHashes; ++i)
+        waiting.push_back(std::async(std::launch::async, registration, i));
     waiting.push_back(std::async(std::launch::async, [this] { return logIn(); }));
-    while (server().requests("Register").size() < 3 || server().requests("Login").empty())
+    while (server().requests("Register").size() < waiting.size() - 1 || server().requests("Login").empty())
         std::this_thread::yield();
 
+    EXPECT_EQ(registration(0).desc, "服务器繁忙，请稍后再试");
     EXPECT_TRUE(client.call("HeartBeat").ok());
     EXPECT_EQ(run([](Context& context) { return context.db.number("SELECT count(*) FROM passwords"); }), 1)
         << "a registration was there before the beat";
     for (auto& reply : waiting) EXPECT_EQ(reply.wait_for(0s), std::future_status::timeout);
     gate.set_value();
     for (auto& reply : waiting) EXPECT_TRUE(reply.get().ok());
+    EXPECT_TRUE(registration(0).ok());
 }
 
 TEST_F(ServerLogins, AKeyEndsOnlyOnceALaterOneIsInUse) {

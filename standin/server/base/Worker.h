@@ -19,6 +19,7 @@ namespace standin {
 /// Runs a task as a step on the server thread. It may be called from any thread.
 using StepPoster = std::function<void(Task)>;
 
+/// Used on the server thread, but for its own.
 class Worker {
 public:
     explicit Worker(StepPoster post);
@@ -31,6 +32,7 @@ public:
     /// exception from `work` is thrown in that step instead, and `done` is dropped there.
     template <class Work, class Done>
     void give(Work work, Done done) {
+        ++unfinished_;
         enqueue([this, work = std::move(work), done = std::function(std::move(done))]() mutable {
             using Result = std::decay_t<std::invoke_result_t<Work&>>;
             // Nothing of `done` stays on this thread, since what it holds belongs to the server's.
@@ -39,13 +41,20 @@ public:
             try {
                 result.emplace(work());
             } catch (...) {
-                return post_([taken = std::move(taken), error = std::current_exception()] {
+                return post_([this, taken = std::move(taken), error = std::current_exception()] {
+                    --unfinished_;
                     std::rethrow_exception(error);
                 });
             }
-            post_([taken = std::move(taken), result = std::move(*result)] { taken(result); });
+            post_([this, taken = std::move(taken), result = std::move(*result)] {
+                --unfinished_;
+                taken(result);
+            });
         });
     }
+
+    /// How much of what it was given has not been done yet.
+    int unfinished() const { return unfinished_; }
 
 private:
     void enqueue(Task job);
@@ -56,6 +65,7 @@ private:
     std::condition_variable wanted_;
     std::deque<Task> jobs_;
     bool stopping_ = false;
+    int unfinished_ = 0;  ///< on the server thread
     std::thread thread_;
 };
 

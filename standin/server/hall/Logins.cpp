@@ -9,6 +9,7 @@ namespace standin {
 namespace {
 
 constexpr int kWrongPassword = 302;
+constexpr const char* kBusy = "服务器繁忙，请稍后再试";
 constexpr int kMostDoublings = 20;
 // In bytes. The client's boxes take ten characters of up to four bytes each.
 constexpr std::size_t kShortestUser = 4, kShortestPassword = 6, kLongestCredential = 40;
@@ -55,6 +56,7 @@ Logins::Logins(Context& context) : context_(context) {
 }
 
 void Logins::autoRegister(const Api::Reply& reply) {
+    if (isBusy()) return reply(refuse(kBusy));
     const std::string password = randomToken(kAutomaticPasswordLength);
     hash(password, [this, password, reply](const std::string& hash) {
         const int uid = createPlayer(kMale);
@@ -69,6 +71,7 @@ void Logins::registerNamed(JsonView params, const Api::Reply& reply) {
     const std::string user = params["user"].asText(), password = params["password"].asText();
     const int sex = params["sex"].asInt() == kMale ? kMale : kFemale;
     if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
+    if (isBusy()) return reply(refuse(kBusy));
     hash(password, [this, user, password, sex, reply](const std::string& hash) {
         // Another may have taken the name meanwhile.
         if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
@@ -85,6 +88,7 @@ void Logins::logIn(JsonView params, const Api::Reply& reply) {
     Tries& tries = tries_[uid];
     const Duration now = context_.clock.elapsed();
     if (now < tries.nextCheck) return reply(refuse(kWrongPassword, "密码错误次数太多，请稍后再试"));
+    if (isBusy()) return reply(refuse(kBusy));
     // None is checked beside it; should its answer be lost, the account is free again later.
     tries.nextCheck = now + kLongestPause;
 
@@ -106,6 +110,7 @@ void Logins::completeInfo(const Call& call, const Api::Reply& reply) {
     const int uid = call.account.uid;
     const std::string user = call.params["user"].asText(), password = call.params["password"].asText();
     if (const char* objection = objectionToCompleting(uid, user, password)) return reply(refuse(objection));
+    if (isBusy()) return reply(refuse(kBusy));
     hash(password, [this, uid, user, password, reply](const std::string& hash) {
         // Another call may have got here first.
         if (const char* objection = objectionToCompleting(uid, user, password))
@@ -169,6 +174,10 @@ const char* Logins::objectionToCompleting(int uid, const std::string& user,
                                           const std::string& password) const {
     if (context_.accounts.get(uid).status != Account::kAutomatic) return "账户已经完善过了";
     return objectionTo(user, password, uid);
+}
+
+bool Logins::isBusy() const {
+    return context_.worker.unfinished() >= kMostWaitingForHashes;
 }
 
 void Logins::hash(std::string password, std::function<void(const std::string&)> then) {

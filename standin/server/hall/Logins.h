@@ -8,11 +8,14 @@
 
 namespace standin {
 
-/// Passwords are hashed on the Worker. After wrong ones in a row, an account's next password is checked only
-/// after a pause, which doubles with each; other accounts do not wait for it.
+/// Passwords are hashed on the Worker, a few at a time. After wrong ones in a row, an account's next password
+/// is checked only after a pause, which doubles with each; other accounts do not wait for it.
 class Logins : public Feature {
 public:
     static constexpr auto kFirstPause = 1s, kLongestPause = 5min;
+    /// An answer that waits for a hash holds one of the API's eight workers, so half of them are kept for
+    /// the other requests.
+    static constexpr int kMostWaitingForHashes = 4;
 
     explicit Logins(Context& context);
 
@@ -36,6 +39,8 @@ private:
     /// Why that player cannot have these credentials; null if they can.
     const char* objectionTo(const std::string& user, const std::string& password, int uid) const;
     const char* objectionToCompleting(int uid, const std::string& user, const std::string& password) const;
+    /// Too many answers wait for hashes already.
+    bool isBusy() const;
     /// Calls `then(hash)` in a later step.
     void hash(std::string password, std::function<void(const std::string&)> then);
     void setCredentials(int uid, const std::string& user, const std::string& hash, int status);
