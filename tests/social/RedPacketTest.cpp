@@ -150,6 +150,7 @@ TEST_F(RedPacketTest, ABankerRoomKeepsTakingItsPacketsAfterTheOwnServerWidePacke
     link.send(
         1005,
         object({{"nums", 2}, {"value", 10'000}, {"message", "龙虎场见者有份"}, {"pos", location::kLonghu}}));
+    room.close();
     hear();
     ASSERT_THAT(model().redSendList, testing::SizeIs(2));
     EXPECT_EQ(model().redSendList.back().message, "龙虎场见者有份");
