@@ -51,7 +51,7 @@ struct Server::Parts {
 
         static void give(const std::shared_ptr<Answering>& self, const HttpResponse& response) {
             if (std::exchange(self->answered_, true)) return;
-            self->parts_.afterStep.push_back([self, response](bool committed) {
+            self->parts_.afterStep.emplace_back([self, response](bool committed) {
                 self->deliver_(committed ? response : HttpResponse{kHttpServerError});
             });
         }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/server/ServerTest.h"
 
 namespace support {

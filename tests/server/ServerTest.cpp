@@ -1,5 +1,7 @@
 #include "support/server/ServerTest.h"
 
+#include <fmt/format.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>

@@ -71,7 +71,7 @@ std::optional<std::vector<Character>> decode(std::string_view text) {
 }
 
 std::string encode(char32_t code) {
-    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    if (code < 0x80) return {static_cast<char>(code)};
     if (code < 0x800) return {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
     return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
             static_cast<char>(0x80 | (code & 0x3F))};

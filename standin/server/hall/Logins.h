@@ -12,7 +12,8 @@ namespace standin {
 /// is checked only after a pause, which doubles with each; other accounts do not wait for it.
 class Logins : public Feature {
 public:
-    static constexpr auto kFirstPause = 1s, kLongestPause = 5min;
+    static constexpr auto kFirstPause = 1s;
+    static constexpr auto kLongestPause = 5min;
     /// An answer that waits for a hash holds one of the API's eight workers, so half of them are kept for
     /// the other requests.
     static constexpr int kMostWaitingForHashes = 4;

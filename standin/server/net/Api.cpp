@@ -84,7 +84,8 @@ void Api::serveAction(const HttpRequest& request, const Deliver& deliver) {
     if (found == actions_.end()) {
         return deliver(compressed(envelope(refuse(ret::kUnknownAction, "暂不支持此功能"))));
     }
-    const auto& [name, action] = *found;
+    const std::string& name = found->first;
+    const Action& action = found->second;
     perform(name, action, request, [this, &name, &action, deliver](const Answer& answer) {
         Json::Value reply = envelope(answer);
         if (tamper) tamper(name, reply);
