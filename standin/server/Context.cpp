@@ -18,13 +18,15 @@ Json::Value builtInConfig() {
 
 }  // namespace
 
-Context::Context(const Options& options, Database& db, std::string signingKey, StepRunner step)
+Context::Context(const Options& options, Database& db, std::string signingKey, StepRunner step,
+                 StepPoster post)
     : options(options),
       config(builtInConfig()),
       db(db),
       clock(options.manualClock, options.startTime, std::move(step)),
       random(options.seed.value_or(std::random_device()())),
-      api(accounts, sessions, std::move(signingKey)) {
+      api(accounts, sessions, std::move(signingKey)),
+      worker(std::move(post)) {
     for (const char* name : kLinks) services.try_emplace(name, sessions, kLinkLoginAccepted);
     for (int level = 0; level < setting("venues").size(); ++level) {
         services.try_emplace(tableServiceName(level), sessions, kTableLoginAccepted);

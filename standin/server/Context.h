@@ -18,6 +18,7 @@
 #include "server/base/EventBus.h"
 #include "server/base/Json.h"
 #include "server/base/Random.h"
+#include "server/base/Worker.h"
 #include "server/cards/Cards.h"
 #include "server/net/Api.h"
 #include "server/net/Service.h"
@@ -35,7 +36,7 @@ public:
 
 class Context {
 public:
-    Context(const Options& options, Database& db, std::string signingKey, StepRunner step);
+    Context(const Options& options, Database& db, std::string signingKey, StepRunner step, StepPoster post);
     ~Context();
 
     /// A value of config.json. Read it when it is needed, since tests change the configuration.
@@ -77,6 +78,8 @@ public:
     Bots bots{accounts, wallets, random};
     Api api;
     std::map<std::string, Service> services;
+    /// For work that would hold every game while it ran, such as hashing passwords.
+    Worker worker;
 
 private:
     std::vector<std::unique_ptr<Feature>> features_;

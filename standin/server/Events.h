@@ -57,6 +57,14 @@ struct BetPlaced {
     int gold;
 };
 
+/// Asks whether a player is in the room of a banker game now: logged in to its server and following its
+/// rounds. The room sets `inside`.
+struct PresenceAsked {
+    int uid;
+    Game game;
+    bool& inside;
+};
+
 /// Paid for and counted by whoever publishes it.
 struct GiftSent {
     int from;

@@ -38,14 +38,40 @@ std::string signingKeyOf(Database& db) {
 }  // namespace
 
 struct Server::Parts {
+    /// The way back of one request. An answer goes out once the step that gave it has been committed, and a
+    /// failure in its place when that step is undone; also when the request is let go without an answer.
+    class Answering {
+    public:
+        Answering(Parts& parts, Deliver deliver) : parts_(parts), deliver_(std::move(deliver)) {}
+        ~Answering() {
+            if (!answered_) deliver_({kHttpServerError});
+        }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+
+        static void give(const std::shared_ptr<Answering>& self, const HttpResponse& response) {
+            if (std::exchange(self->answered_, true)) return;
+            self->parts_.afterStep.emplace_back([self, response](bool committed) {
+                self->deliver_(committed ? response : HttpResponse{kHttpServerError});
+            });
+        }
+
+    private:
+        Parts& parts_;
+        Deliver deliver_;
+        bool answered_ = false;
+    };
+
     explicit Parts(const Options& options)
         : db(databaseFile(options.dataDirectory), options.durable),
           network(kScrambleByte, stepRunner()),
-          rehearsal([this](const HttpRequest& request) { return respond(request); }, options.recordRequests),
+          rehearsal([this](const HttpRequest& request, const Deliver& deliver) { respond(request, deliver); },
+                    options.recordRequests),
           http(std::in_place, [this](const HttpRequest& request) { return handOver(request); }) {
         Transaction startUp(db);
         signingKey = signingKeyOf(db);
-        context.emplace(options, db, signingKey, stepRunner());
+        context.emplace(options, db, signingKey, stepRunner(),
+                        [this](Task task) { network.post([this, task = std::move(task)] { step(task); }); });
         openPorts(options);
         installFeatures(*context);
         startUp.commit();
@@ -95,16 +121,18 @@ struct Server::Parts {
     }
 
     bool step(const Task& task) {
+        bool committed = false;
         try {
             Transaction transaction(db);
             task();
             transaction.commit();
-            return true;
+            committed = true;
         } catch (const std::exception& error) {
             fmt::print(stderr, "stand-in server: {}\n", error.what());
             if (faults.size() < kFaultsKept) faults.emplace_back(error.what());
-            return false;
         }
+        for (const auto& then : std::exchange(afterStep, {})) then(committed);
+        return committed;
     }
 
     /// Waits, on one of the listener's threads, for the server thread's answer.
@@ -117,16 +145,20 @@ struct Server::Parts {
         return future.get();
     }
 
-    HttpResponse respond(const HttpRequest& request) {
-        HttpResponse response;
-        return step([&] { response = context->api.serve(request); }) ? response
-                                                                     : HttpResponse{kHttpServerError};
+    void respond(const HttpRequest& request, const Deliver& deliver) {
+        const auto answering = std::make_shared<Answering>(*this, deliver);
+        step([&] {
+            context->api.serve(
+                request, [answering](const HttpResponse& response) { Answering::give(answering, response); });
+        });
     }
 
     Database db;
     std::string signingKey;
     std::map<std::string, int> ports;
     std::vector<std::string> faults;
+    /// What waits for the end of the running step.
+    std::vector<std::function<void(bool committed)>> afterStep;
     Network network;
     std::optional<Context> context;
     Rehearsal rehearsal;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include <fstream>
+#include <future>
 
 #include "server/base/Crypto.h"
+#include "server/hall/Logins.h"
 #include "support/server/ServerTest.h"
 
 namespace standin {
@@ -89,6 +93,56 @@ TEST_F(ServerLogins, CompletingReplacesTheCredentialsOnceAndStoresNoSecretInClea
     EXPECT_NE(stored.find("张三"), std::string::npos);
     EXPECT_EQ(stored.find("hunter22"), std::string::npos);
     EXPECT_EQ(stored.find(client.skey), std::string::npos);
+}
+
+TEST_F(ServerLogins, WrongPasswordsInARowAreCheckedEverMoreSlowlyAndHoldNobodyElse) {
+    const std::string wrong = "账户或密码错误", later = "密码错误次数太多，请稍后再试";
+    const auto tryPassword = [&](const std::string& password) {
+        return client.call("Login", credentials(made["user"].asText(), password)).desc;
+    };
+    ApiClient other(server());
+    const ApiReply otherMade = other.callSigned("AutoRegister");
+    EXPECT_EQ(tryPassword("guess-0"), wrong);
+    for (const auto pause : {1s, 2s, 4s, 8s}) {
+        SCOPED_TRACE(pause.count());
+        EXPECT_EQ(tryPassword("guess-1"), wrong);
+        advance(pause - 1ms);
+        EXPECT_EQ(tryPassword(made["password"].asText()), later);
+        EXPECT_TRUE(
+            other.call("Login", credentials(otherMade["user"].asText(), otherMade["password"].asText()))
+                .ok());
+        advance(1ms);
+    }
+    EXPECT_TRUE(logIn().ok());
+    EXPECT_EQ(tryPassword("guess-2"), wrong);
+    EXPECT_EQ(tryPassword("guess-3"), wrong);
+}
+
+TEST_F(ServerLogins, AHeartBeatIsAnsweredWhileRegistrationsAndLoginsWaitForTheirHashes) {
+    client.adopt(made);
+    const auto registration = [this](int i) {
+        return ApiClient(server()).callSigned("Register", credentials(fmt::format("player{}", i), "secret1"));
+    };
+    // The worker does this until the gate opens, and it counts as one of the hashes that may wait.
+    std::promise<void> gate;
+    run([opened = gate.get_future().share()](Context& context) {
+        context.worker.give([opened] { return (opened.wait(), 0); }, [](int) {});
+    });
+    std::vector<std::future<ApiReply>> waiting;
+    for (int i = 2; i < Logins::kMostWaitingForHashes; ++i)
+        waiting.push_back(std::async(std::launch::async, registration, i));
+    waiting.push_back(std::async(std::launch::async, [this] { return logIn(); }));
+    while (server().requests("Register").size() < waiting.size() - 1 || server().requests("Login").empty())
+        std::this_thread::yield();
+
+    EXPECT_EQ(registration(0).desc, "服务器繁忙，请稍后再试");
+    EXPECT_TRUE(client.call("HeartBeat").ok());
+    EXPECT_EQ(run([](Context& context) { return context.db.number("SELECT count(*) FROM passwords"); }), 1)
+        << "a registration was there before the beat";
+    for (auto& reply : waiting) EXPECT_EQ(reply.wait_for(0s), std::future_status::timeout);
+    gate.set_value();
+    for (auto& reply : waiting) EXPECT_TRUE(reply.get().ok());
+    EXPECT_TRUE(registration(0).ok());
 }
 
 TEST_F(ServerLogins, AKeyEndsOnlyOnceALaterOneIsInUse) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/server/ServerTest.h"
 
 namespace support {
@@ -65,6 +67,59 @@ TEST_F(ProfileServerTest, TheTopPayerIsListedAndRebatedOnceOnTheNextDay) {
     EXPECT_EQ(list["ranks"][100]["uid"].asInt(), player.uid);
     EXPECT_EQ(list["ranks"][100]["amount"].asInt(), 1000);
     for (const int row : {49, 199}) EXPECT_GT(list["ranks"][row]["amount"].asInt(), 0);
+}
+
+TEST_F(ProfileServerTest, ANameMayNotPassForAnothersOrForTheSystems) {
+    const ApiClient player = newPlayer(), other = newPlayer();
+    ASSERT_TRUE(other.call("ModifyInfo", object({{"name", "张三"}})).ok());
+    const std::string taken = "该昵称已被使用", hidden = "昵称不能含有看不见的字符";
+    const std::pair<std::string, std::string> cases[] = {
+        {"张三 ", taken},
+        {" 张三", taken},
+        {"\u3000张三\u00a0", taken},
+        {"张\u200b三", hidden},
+        {"张三\u200d", hidden},
+        {"\u202e三张", hidden},
+        {"\u200f张三", hidden},
+        {"\u2066张三\u2069", hidden},
+        {"张三\n", hidden},
+        {"张\r\n三", hidden},
+        {std::string("张三\0", 7), hidden},
+        {"张\u00a0三", hidden},
+        {"\ufeff张三", hidden},
+        {"张三\ufe0f", hidden},
+        {"\xc0\xa0张三", hidden},
+        {"系统", "该昵称不能使用"},
+        {" 萌萌哒系统 ", "该昵称不能使用"},
+        {fmt::format("玩家{}", other.uid), taken},
+        {fmt::format("玩家0{}", player.uid), taken},
+        {"玩家１２３", taken},
+        {"x ", "昵称长度不符合要求"},
+        {"李四  ", "李四"},
+        {"张 三", "张 三"},
+        {"玩家们", "玩家们"},
+        {"小王🙂", "小王🙂"},
+        {fmt::format("玩家{}", player.uid), fmt::format("玩家{}", player.uid)},
+    };
+    for (const auto& [name, outcome] : cases) {
+        const ApiReply reply = player.call("ModifyInfo", object({{"name", name}, {"sex", 1}}));
+        EXPECT_EQ(reply.ok() ? reply["name"].asText() : reply.desc, outcome) << name;
+        EXPECT_THAT(reply.ret, testing::AnyOf(0, 312)) << name;
+    }
+}
+
+TEST_F(ProfileServerTest, ANewAccountNeverTakesADefaultNameThatAPlayerHasChosen) {
+    const ApiClient squatter = newPlayer();
+    const int next = squatter.uid + 1;
+    // What an older server let a player do.
+    run([&](Context& context) {
+        context.accounts.update(squatter.uid,
+                                [&](Account& account) { account.name = fmt::format("玩家{} ", next); });
+    });
+    const ApiClient late = newPlayer();
+    ASSERT_EQ(late.uid, next);
+    EXPECT_EQ(run([&](Context& context) { return context.accounts.get(late.uid).name; }),
+              fmt::format("玩家{}-2", next));
 }
 
 TEST_F(ProfileServerTest, RefusesWhatTheClientWouldNotAsk) {

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <fstream>
+#include <asio/write.hpp>
 #include <future>
 
 #include <fstream>
@@ -173,6 +174,50 @@ TEST_F(ServerApi, AHeldAnswerComesOnReleaseOrWhenTheServerStops) {
         end();
         EXPECT_TRUE(beat.get().ok());
     }
+}
+
+/// A request that comes a header line every two seconds.
+class TrickledRequest {
+public:
+    TrickledRequest(asio::io_context& io, int port) : socket_(io) {
+        socket_.connect({asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)});
+        asio::write(socket_, asio::buffer(std::string("GET /api.php?action=Update HTTP/1.1\r\n")));
+        socket_.non_blocking(true);
+    }
+
+    /// False once the server has answered or closed the connection.
+    bool trickle() {
+        std::array<char, 1> byte{};
+        asio::error_code error;
+        socket_.read_some(asio::buffer(byte), error);
+        if (error != asio::error::would_block) return false;
+        asio::write(socket_, asio::buffer(std::string("X-Slow: 1\r\n")), error);
+        return !error;
+    }
+
+private:
+    asio::ip::tcp::socket socket_;
+};
+
+TEST_F(ServerApi, RequestsThatTrickleInAreDroppedAndHoldNobodyUp) {
+    constexpr int kSlowRequests = 12, kMostLines = 15;
+    const ApiClient player = newPlayer();
+    asio::io_context io;
+    std::vector<TrickledRequest> slow;
+    for (int i = 0; i < kSlowRequests; ++i) slow.emplace_back(io, server().port());
+    auto beat = std::async(std::launch::async, [&] { return player.call("HeartBeat"); });
+
+    std::vector<bool> open(kSlowRequests, true);
+    bool beaten = false;
+    for (int line = 0; line < kMostLines && (!beaten || std::ranges::count(open, true) > 0); ++line) {
+        std::this_thread::sleep_for(2s);
+        for (int i = 0; i < kSlowRequests; ++i) open[i] = open[i] && slow[i].trickle();
+        beaten = beat.wait_for(0s) == std::future_status::ready;
+    }
+    EXPECT_TRUE(beaten) << "the beat waited for the slow requests";
+    EXPECT_THAT(open, testing::Each(false));
+    slow.clear();
+    EXPECT_TRUE(beat.get().ok());
 }
 
 /// Takes the broadcast service over, to see what reaches its hooks.

@@ -142,12 +142,15 @@ TEST_F(RedPacketTest, ABankerRoomKeepsTakingItsPacketsAfterTheOwnServerWidePacke
     ApiClient neighbour(server());
     neighbour.adopt(neighbour.callSigned("AutoRegister", object({{"device", "neighbour"}})));
     server().run([&](standin::Context& context) { context.wallets.set(neighbour.uid, Item::Gold, kGold); });
-    FramePeer link(server(), "hongbao");
+    FramePeer room(server(), "longhudou"), link(server(), "hongbao");
+    room.logIn(neighbour.uid, neighbour.skey);
+    room.send(1003, object({{"flag", 1}}));
     link.logIn(neighbour.uid, neighbour.skey);
     link.send(1007, object({{"pos", location::kLonghu}, {"tid", 0}}));
     link.send(
         1005,
         object({{"nums", 2}, {"value", 10'000}, {"message", "龙虎场见者有份"}, {"pos", location::kLonghu}}));
+    room.close();
     hear();
     ASSERT_THAT(model().redSendList, testing::SizeIs(2));
     EXPECT_EQ(model().redSendList.back().message, "龙虎场见者有份");

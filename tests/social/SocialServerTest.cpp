@@ -7,6 +7,7 @@ namespace {
 using standin::object;
 
 constexpr int kGold = 100'000;
+constexpr int kWanrenRoom = 16;
 
 class SocialServerTest : public ServerTest {
 protected:
@@ -22,17 +23,25 @@ protected:
         return object({{"redpacket_id", heard.last(4006)["redpacket_id"]}});
     }
 
+    /// As a client does every five seconds while it shows a banker room.
+    static void look(std::initializer_list<FramePeer*> rooms) {
+        for (FramePeer* room : rooms) room->send(1003, object({{"flag", 0}}));
+    }
+    static Json::Value position(int pos) { return object({{"pos", pos}}); }
+
     ApiClient ann = richPlayer(), bob = richPlayer(), eve = richPlayer();
 };
 
 TEST_F(SocialServerTest, APacketReachesItsScopeAndItsGoldIsConserved) {
     FramePeer a = connect(ann, "hongbao"), b = connect(bob, "hongbao"), e = connect(eve, "hongbao");
-    for (FramePeer* peer : {&a, &b}) peer->send(1007, object({{"pos", 17}}));
+    FramePeer aRoom = connect(ann, "longhudou"), bRoom = connect(bob, "longhudou");
+    for (FramePeer* peer : {&a, &b}) peer->send(1007, position(17));
     for (const int uid : {ann.uid, bob.uid}) publish(standin::SeatChanged{uid, 1});
     publish(standin::SeatChanged{eve.uid, 2});
 
     for (const auto& [pos, reachesEve] : {std::pair(0, true), {1, true}, {7, false}, {17, false}}) {
         SCOPED_TRACE(pos);
+        look({&aRoom, &bRoom});
         const Json::Value id = idOf(a.ask(1005, packet(pos, 2)));
         EXPECT_EQ(e.take().has(4006), reachesEve);
         EXPECT_GT(b.ask(1006, id).last(4008)["value"].asInt(), 0);
@@ -43,6 +52,53 @@ TEST_F(SocialServerTest, APacketReachesItsScopeAndItsGoldIsConserved) {
         EXPECT_EQ(a.ask(1005, packet(pos, 2)).last(4007)["reason"], 5);
         advance(std::chrono::seconds(5));
     }
+}
+
+TEST_F(SocialServerTest, ABankerRoomsPacketIsForThoseInTheRoomOnItsServer) {
+    FramePeer a = connect(ann, "hongbao"), b = connect(bob, "hongbao"), e = connect(eve, "hongbao");
+    // Every client is logged in to the rooms' servers, but only the room on screen asks for its state.
+    FramePeer aRoom = connect(ann, "wanren"), bRoom = connect(bob, "wanren"), eRoom = connect(eve, "wanren");
+    look({&aRoom, &bRoom});
+    for (FramePeer* peer : {&a, &b, &e}) peer->send(1007, position(kWanrenRoom));
+    EXPECT_EQ(e.ask(1005, packet(kWanrenRoom, 3)).last(4007)["reason"], 4);
+    const Json::Value first = idOf(a.ask(1005, packet(kWanrenRoom, 3)));
+    EXPECT_TRUE(b.take().has(4006));
+    EXPECT_FALSE(e.take().has(4006));
+    EXPECT_EQ(e.ask(1006, first).last(4009)["reason"], 2);
+    EXPECT_EQ(e.ask(1007, position(kWanrenRoom)).last(4010)["packets"].size(), 0);
+
+    look({&eRoom});
+    EXPECT_EQ(e.ask(1007, position(kWanrenRoom)).last(4010)["packets"].size(), 1);
+    EXPECT_TRUE(e.ask(1006, first).has(4008));
+
+    // Ann and Bob stay in the room, and Eve leaves it.
+    for (int i = 0; i < 4; ++i) {
+        advance(std::chrono::seconds(5));
+        look({&aRoom, &bRoom});
+    }
+    const Json::Value second = idOf(a.ask(1005, packet(kWanrenRoom, 3)));
+    EXPECT_EQ(e.ask(1006, second).last(4009)["reason"], 2);
+    EXPECT_TRUE(b.ask(1006, second).has(4008));
+    look({&eRoom});
+    eRoom.close();
+    EXPECT_EQ(e.ask(1006, second).last(4009)["reason"], 2);
+}
+
+TEST_F(SocialServerTest, APositionReportedBeforeTheLoginGoesWithItsConnection) {
+    FramePeer a = connect(ann, "hongbao"), aRoom = connect(ann, "wanren"), bRoom = connect(bob, "wanren");
+    look({&aRoom, &bRoom});
+    a.send(1007, position(kWanrenRoom));
+    const Json::Value id = idOf(a.ask(1005, packet(kWanrenRoom, 2)));
+    // Their memory goes to the next connections, Bob's among them.
+    for (int i = 0; i < 20; ++i) {
+        FramePeer early(server(), "hongbao");
+        early.send(1007, position(kWanrenRoom));
+        early.close();
+    }
+    // Bob is in the room, but his link has reported no position: he is in the lobby.
+    FramePeer b = connect(bob, "hongbao");
+    EXPECT_EQ(b.take().last(4010)["packets"].size(), 0);
+    EXPECT_EQ(b.ask(1006, id).last(4009)["reason"], 2);
 }
 
 TEST_F(SocialServerTest, WhatIsLeftOfAPacketGoesBackAtExpiryAndAtARestart) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "server/accounts/Names.h"
+
 namespace standin {
 namespace {
 
@@ -101,6 +103,13 @@ void Accounts::store(const Account& account) {
     forEachColumn(account, [&](const auto&, const auto& field) { values.emplace_back(field); });
     values.emplace_back(account.uid);
     db_.queryWith(sql, values);
+}
+
+bool Accounts::isNameTaken(const std::string& name, int owner) const {
+    return db_
+        .first("SELECT uid FROM accounts WHERE trim(name, ?1) = trim(?2, ?1) AND uid != ?3", blanks(), name,
+               owner)
+        .has_value();
 }
 
 int Accounts::vipLevel(const Account& account) const {

@@ -54,6 +54,9 @@ public:
     /// Reads, changes and stores; false for an unknown uid.
     bool update(int uid, const std::function<void(Account&)>& change);
 
+    /// Whether an account other than `owner` has that name, the two compared without blanks at either end.
+    bool isNameTaken(const std::string& name, int owner) const;
+
     /// 0 to 18.
     int vipLevel(const Account& account) const;
 

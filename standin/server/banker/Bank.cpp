@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "server/accounts/Names.h"
+
 namespace standin::banker {
 namespace {
 
 constexpr int kSystemGold = 88'888'888;
-constexpr const char* kSystemName = "萌萌哒系统";
 constexpr std::size_t kMostWaitingBots = 3;
 /// A bot brings a multiple of the least gold, so that it can cover large bets.
 constexpr int kBotWealth = 4;
@@ -17,7 +18,7 @@ Bank::Bank(Context& context, const std::string& game)
     : context_(context), game_(game), pot_(game + "/bank"), service_(context.service(game)) {}
 
 std::string Bank::holderName() const {
-    return holder_ == kSystem ? kSystemName : context_.accounts.get(holder_).name;
+    return holder_ == kSystem ? kSystemBankerName : context_.accounts.get(holder_).name;
 }
 
 std::int64_t Bank::gold() const {
@@ -85,7 +86,7 @@ void Bank::letBotApply() {
 }
 
 Json::Value Bank::describe(int uid) const {
-    if (uid == kSystem) return object({{"uid", kSystem}, {"name", kSystemName}, {"sex", kFemale}});
+    if (uid == kSystem) return object({{"uid", kSystem}, {"name", kSystemBankerName}, {"sex", kFemale}});
     const Account account = context_.accounts.get(uid);
     return object({{"uid", uid},
                    {"name", account.name},

@@ -11,6 +11,9 @@ using namespace std::chrono_literals;
 constexpr std::size_t kHistoryLength = 10;
 constexpr std::size_t kLongestChatLine = 80;  ///< bytes: twenty characters
 constexpr std::array kChips{1, 5, 25, 50};
+/// The client asks for the state every five seconds while it shows the room, and sends nothing when it
+/// leaves.
+constexpr auto kFollowing = 15s;
 
 constexpr int kCrowdSize = 5, kCrowdGold = 2'000'000;
 constexpr auto kCrowdPace = 600ms;
@@ -47,7 +50,13 @@ Room::Room(Context& context, const Rules& rules)
         if (!running_) startRound();
     };
     service_.onMessage = [this](Peer& peer, int cmd, JsonView message) { handle(peer, cmd, message); };
-    service_.onClose = [this](int uid) { bank_.withdraw(uid); };
+    service_.onClose = [this](int uid) {
+        lastLooks_.erase(uid);
+        bank_.withdraw(uid);
+    };
+    context.events.on<PresenceAsked>([this](const PresenceAsked& asked) {
+        if (asked.game == rules_.game && isFollowing(asked.uid)) asked.inside = true;
+    });
 }
 
 // The players' messages.
@@ -56,7 +65,9 @@ void Room::handle(Peer& peer, int cmd, JsonView message) {
     const int uid = peer.uid();
     switch (cmd) {
     case kBet: return takeBet(peer, message);
-    case kInfo: return sendState(peer, message["flag"].asInt() == 1);
+    case kInfo:
+        lastLooks_[uid] = context_.clock.elapsed();
+        return sendState(peer, message["flag"].asInt() == 1);
     case kWallet: return peer.send(withWallet(object({{"cmd", kOwnWallet}}), uid));
     case kChat: return say(uid, message["content"].asText());
     case kApply: return peer.send(object({{"cmd", bank_.apply(uid) ? kApplied : kApplicationRefused}}));
@@ -65,6 +76,12 @@ void Room::handle(Peer& peer, int cmd, JsonView message) {
     case kShowQueue: return peer.send(bank_.queueMessage());
     default: return;
     }
+}
+
+bool Room::isFollowing(int uid) const {
+    const auto look = lastLooks_.find(uid);
+    return look != lastLooks_.end() && context_.clock.elapsed() - look->second <= kFollowing &&
+           service_.isOnline(uid);
 }
 
 void Room::takeBet(Peer& peer, JsonView message) {

@@ -27,6 +27,8 @@ private:
     using Results = std::map<int, Result>;
 
     void handle(Peer& peer, int cmd, JsonView message);
+    /// Logged in, and asking for the state as a client does while it shows the room.
+    bool isFollowing(int uid) const;
     void takeBet(Peer& peer, JsonView message);
     Refusal bet(int uid, int area, int count);
     void sendState(Peer& peer, bool full) const;
@@ -58,6 +60,7 @@ private:
     Duration phaseEnd_{};
     Counts totals_;
     std::map<int, Counts> bets_;
+    std::map<int, Duration> lastLooks_;  ///< when each player last asked for the state
     Draw draw_;
     std::deque<std::vector<int>> history_;  ///< the latest round first
     std::vector<int> crowd_;                ///< the bots that bet in this round

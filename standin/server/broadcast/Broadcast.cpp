@@ -1,5 +1,7 @@
 #include "server/broadcast/Broadcast.h"
 
+#include "server/accounts/Names.h"
+
 namespace standin {
 namespace {
 
@@ -21,7 +23,7 @@ Broadcast::Broadcast(Context& context) : context_(context), service_(context.ser
     };
     context.events.on<BroadcastWanted>([this](const BroadcastWanted& wanted) {
         service_.broadcast(
-            object({{"cmd", kLine}, {"type", 0}, {"uid", 0}, {"name", "系统"}, {"str", wanted.text}}));
+            object({{"cmd", kLine}, {"type", 0}, {"uid", 0}, {"name", kSystemName}, {"str", wanted.text}}));
     });
     context.events.on<PaymentMade>([this](const PaymentMade& payment) {
         Json::Value message = object({{"cmd", kPaid}, {"type", 0}});

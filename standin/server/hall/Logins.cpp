@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "server/accounts/Names.h"
 #include "server/base/Crypto.h"
 
 namespace standin {
 namespace {
 
 constexpr int kWrongPassword = 302;
+constexpr const char* kBusy = "服务器繁忙，请稍后再试";
+constexpr int kMostDoublings = 20;
 // In bytes. The client's boxes take ten characters of up to four bytes each.
 constexpr std::size_t kShortestUser = 4, kShortestPassword = 6, kLongestCredential = 40;
 constexpr int kAutomaticPasswordLength = 16, kTokenLength = 32, kPartnerIdLength = 16;
@@ -19,6 +22,13 @@ std::string automaticUser() {
     return "u" + randomToken(9);
 }
 
+/// A first mistake may be a slip of the finger, and costs nothing.
+Duration pauseAfter(int wrong) {
+    if (wrong <= 1) return {};
+    const Duration pause = Logins::kFirstPause * (1 << std::min(wrong - 2, kMostDoublings));
+    return std::min<Duration>(pause, Logins::kLongestPause);
+}
+
 }  // namespace
 
 Logins::Logins(Context& context) : context_(context) {
@@ -27,55 +37,88 @@ Logins::Logins(Context& context) : context_(context) {
         CREATE TABLE IF NOT EXISTS partners (id TEXT PRIMARY KEY, token_digest TEXT, uid INTEGER))");
 
     Api& api = context.api;
-    api.action(
-        "AutoRegister", [this](const Call&) { return autoRegister(); }, Access::Signed);
-    api.action(
-        "Register", [this](const Call& call) { return registerNamed(call.params); }, Access::Signed);
-    api.action(
-        "Login", [this](const Call& call) { return logIn(call.params); }, Access::Public);
+    api.deferredAction(
+        "AutoRegister", [this](const Call&, const Api::Reply& reply) { autoRegister(reply); },
+        Access::Signed);
+    api.deferredAction(
+        "Register", [this](const Call& call, const Api::Reply& reply) { registerNamed(call.params, reply); },
+        Access::Signed);
+    api.deferredAction(
+        "Login", [this](const Call& call, const Api::Reply& reply) { logIn(call.params, reply); },
+        Access::Public);
     api.action(
         "PartnerLogin", [this](const Call& call) { return partnerLogIn(call.params); }, Access::Public);
-    api.action("CompleteInfo", [this](const Call& call) { return completeInfo(call); });
+    api.deferredAction("CompleteInfo",
+                       [this](const Call& call, const Api::Reply& reply) { completeInfo(call, reply); });
     api.route("/partner", [this](const HttpRequest& request) {
         return Api::plain(issuePartnerToken(parseJson(request.body).value_or(Json::Value())));
     });
 }
 
-Answer Logins::autoRegister() {
-    const int uid = createPlayer(kMale);
+void Logins::autoRegister(const Api::Reply& reply) {
+    if (isBusy()) return reply(refuse(kBusy));
     const std::string password = randomToken(kAutomaticPasswordLength);
-    setCredentials(uid, automaticUser(), password, Account::kAutomatic);
-    Json::Value data = enter(uid);
-    data["password"] = password;
-    return data;
+    hash(password, [this, password, reply](const std::string& hash) {
+        const int uid = createPlayer(kMale);
+        setCredentials(uid, automaticUser(), hash, Account::kAutomatic);
+        Json::Value data = enter(uid);
+        data["password"] = password;
+        reply(data);
+    });
 }
 
-Answer Logins::registerNamed(JsonView params) {
+void Logins::registerNamed(JsonView params, const Api::Reply& reply) {
     const std::string user = params["user"].asText(), password = params["password"].asText();
-    if (const char* objection = objectionTo(user, password, 0)) return refuse(objection);
-    const int uid = createPlayer(params["sex"].asInt() == kMale ? kMale : kFemale);
-    setCredentials(uid, user, password, Account::kCompleted);
-    return enter(uid);
+    const int sex = params["sex"].asInt() == kMale ? kMale : kFemale;
+    if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
+    if (isBusy()) return reply(refuse(kBusy));
+    hash(password, [this, user, password, sex, reply](const std::string& hash) {
+        // Another may have taken the name meanwhile.
+        if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
+        const int uid = createPlayer(sex);
+        setCredentials(uid, user, hash, Account::kCompleted);
+        reply(enter(uid));
+    });
 }
 
-Answer Logins::logIn(JsonView params) {
+void Logins::logIn(JsonView params, const Api::Reply& reply) {
     const int uid = uidOf(params["user"].asText());
     const auto stored = context_.db.first("SELECT hash FROM passwords WHERE uid = ?", uid);
-    if (!stored) return refuse(ret::kUnknownAccount, "账户不存在");
-    if (!passwordMatches(stored->front().asText(), params["password"].asText())) {
-        return refuse(kWrongPassword, "账户或密码错误");
-    }
-    return enter(uid);
+    if (!stored) return reply(refuse(ret::kUnknownAccount, "账户不存在"));
+    Tries& tries = tries_[uid];
+    const Duration now = context_.clock.elapsed();
+    if (now < tries.nextCheck) return reply(refuse(kWrongPassword, "密码错误次数太多，请稍后再试"));
+    if (isBusy()) return reply(refuse(kBusy));
+    // None is checked beside it; should its answer be lost, the account is free again later.
+    tries.nextCheck = now + kLongestPause;
+
+    const std::string hash = stored->front().asText();
+    context_.worker.give(
+        [hash, password = params["password"].asText()] { return passwordMatches(hash, password); },
+        [this, uid, reply](bool matches) {
+            if (matches) {
+                tries_.erase(uid);
+                return reply(enter(uid));
+            }
+            Tries& tries = tries_[uid];
+            tries.nextCheck = context_.clock.elapsed() + pauseAfter(++tries.wrong);
+            reply(refuse(kWrongPassword, "账户或密码错误"));
+        });
 }
 
-Answer Logins::completeInfo(const Call& call) {
+void Logins::completeInfo(const Call& call, const Api::Reply& reply) {
     const int uid = call.account.uid;
     const std::string user = call.params["user"].asText(), password = call.params["password"].asText();
-    if (call.account.status != Account::kAutomatic) return refuse("账户已经完善过了");
-    if (const char* objection = objectionTo(user, password, uid)) return refuse(objection);
-    setCredentials(uid, user, password, Account::kCompleted);
-    context_.events.publish(DeedDone{uid, Deed::CompletedAccount});
-    return object({{"user", user}, {"password", password}});
+    if (const char* objection = objectionToCompleting(uid, user, password)) return reply(refuse(objection));
+    if (isBusy()) return reply(refuse(kBusy));
+    hash(password, [this, uid, user, password, reply](const std::string& hash) {
+        // Another call may have got here first.
+        if (const char* objection = objectionToCompleting(uid, user, password))
+            return reply(refuse(objection));
+        setCredentials(uid, user, hash, Account::kCompleted);
+        context_.events.publish(DeedDone{uid, Deed::CompletedAccount});
+        reply(object({{"user", user}, {"password", password}}));
+    });
 }
 
 Json::Value Logins::issuePartnerToken(JsonView request) {
@@ -104,9 +147,13 @@ int Logins::createPlayer(int sex) {
     const JsonView start = context_.setting("stand_in")["new_player"];
     Wallet wallet;
     for (std::size_t i = 0; i < kItemKeys.size(); ++i) wallet.counts[i] = start[kItemKeys[i]].asInt();
-    const int uid = context_.accounts.create({.signature = start["ps"].asText(), .sex = sex}, wallet);
-    context_.accounts.update(uid,
-                             [](Account& account) { account.name = fmt::format("玩家{}", account.uid); });
+    Accounts& accounts = context_.accounts;
+    const int uid = accounts.create({.signature = start["ps"].asText(), .sex = sex}, wallet);
+    // An older server let players take the names of accounts to come.
+    std::string name = defaultName(uid);
+    for (int other = 2; accounts.isNameTaken(name, uid); ++other)
+        name = fmt::format("{}-{}", defaultName(uid), other);
+    accounts.update(uid, [&](Account& account) { account.name = name; });
     return uid;
 }
 
@@ -123,9 +170,26 @@ const char* Logins::objectionTo(const std::string& user, const std::string& pass
     return owner != 0 && owner != uid ? "该账户已被使用" : nullptr;
 }
 
-void Logins::setCredentials(int uid, const std::string& user, const std::string& password, int status) {
-    context_.db.execute("REPLACE INTO passwords VALUES (?, ?)", uid,
-                        hashPassword(password, context_.options.cheapPasswordHashing));
+const char* Logins::objectionToCompleting(int uid, const std::string& user,
+                                          const std::string& password) const {
+    if (context_.accounts.get(uid).status != Account::kAutomatic) return "账户已经完善过了";
+    return objectionTo(user, password, uid);
+}
+
+bool Logins::isBusy() const {
+    return context_.worker.unfinished() >= kMostWaitingForHashes;
+}
+
+void Logins::hash(std::string password, std::function<void(const std::string&)> then) {
+    context_.worker.give(
+        [password = std::move(password), cheap = context_.options.cheapPasswordHashing] {
+            return hashPassword(password, cheap);
+        },
+        std::move(then));
+}
+
+void Logins::setCredentials(int uid, const std::string& user, const std::string& hash, int status) {
+    context_.db.execute("REPLACE INTO passwords VALUES (?, ?)", uid, hash);
     context_.accounts.update(uid, [&](Account& account) {
         account.user = user;
         account.status = status;

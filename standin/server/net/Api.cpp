@@ -52,11 +52,15 @@ Answer refuse(int code, std::string desc) {
 }
 
 Api::Api(const Accounts& accounts, Sessions& sessions, std::string signingKey)
-    : accounts_(accounts), sessions_(sessions), signingKey_(std::move(signingKey)) {
-    route(kPath, [this](const HttpRequest& request) { return serveAction(request); });
-}
+    : accounts_(accounts), sessions_(sessions), signingKey_(std::move(signingKey)) {}
 
 void Api::action(const std::string& name, Handler handler, Access access) {
+    deferredAction(
+        name, [handler = std::move(handler)](const Call& call, const Reply& reply) { reply(handler(call)); },
+        access);
+}
+
+void Api::deferredAction(const std::string& name, DeferredHandler handler, Access access) {
     if (!actions_.emplace(name, Action{std::move(handler), access}).second) {
         throw std::logic_error(fmt::format("two features answer {}", name));
     }
@@ -67,42 +71,59 @@ void Api::applyExtensions(const std::string& name, const Call& call, Json::Value
     for (auto extension = first; extension != last; ++extension) extension->second(call, data);
 }
 
-HttpResponse Api::serve(const HttpRequest& request) {
+void Api::serve(const HttpRequest& request, const Deliver& deliver) {
+    if (request.path.starts_with(kPath)) return serveAction(request, deliver);
     for (const auto& [prefix, route] : routes_) {
-        if (request.path.starts_with(prefix)) return route(request);
+        if (request.path.starts_with(prefix)) return deliver(route(request));
     }
-    return {kHttpNotFound};
+    deliver({kHttpNotFound});
 }
 
-HttpResponse Api::serveAction(const HttpRequest& request) {
+void Api::serveAction(const HttpRequest& request, const Deliver& deliver) {
     const auto found = actions_.find(request.field("action"));
-    if (found == actions_.end()) return compressed(envelope(refuse(ret::kUnknownAction, "暂不支持此功能")));
-    Json::Value answer = envelope(perform(found->second, request));
-    if (tamper) tamper(found->first, answer);
-    return found->second.access == Access::Upload ? plain(answer) : compressed(answer);
+    if (found == actions_.end()) {
+        return deliver(compressed(envelope(refuse(ret::kUnknownAction, "暂不支持此功能"))));
+    }
+    const std::string& name = found->first;
+    const Action& action = found->second;
+    perform(name, action, request, [this, &name, &action, deliver](const Answer& answer) {
+        Json::Value reply = envelope(answer);
+        if (tamper) tamper(name, reply);
+        deliver(action.access == Access::Upload ? plain(reply) : compressed(reply));
+    });
 }
 
-Answer Api::perform(const Action& action, const HttpRequest& request) {
-    const std::optional<Json::Value> params = parseJson(request.field("param"));
-    if (!params) return refuse("参数错误");
-    Call call{.params = *params, .body = request.body};
+void Api::perform(const std::string& name, const Action& action, const HttpRequest& request,
+                  const Reply& reply) {
+    // What a deferred answer's extensions read, after the request has gone.
+    struct Kept {
+        Json::Value params;
+        std::string body;
+        Call call;
+    };
+    std::optional<Json::Value> params = parseJson(request.field("param"));
+    if (!params) return reply(refuse("参数错误"));
+    const auto kept = std::make_shared<Kept>(Kept{std::move(*params), request.body});
+    Call& call = kept->call = {.params = kept->params, .body = kept->body};
 
-    if (action.access == Access::Signed && !isSigned(request)) return refuse(ret::kNotAuthorised, "签名错误");
+    if (action.access == Access::Signed && !isSigned(request)) {
+        return reply(refuse(ret::kNotAuthorised, "签名错误"));
+    }
     if (action.access == Access::Session || action.access == Access::Upload) {
         const int uid = JsonView(Json::Value(request.field("uid"))).asId();
         const Sessions::Standing standing = sessions_.use(uid, request.field("skey"));
         if (standing == Sessions::Standing::Replaced)
-            return refuse(ret::kLoggedInElsewhere, "您的账号已在别处登录");
+            return reply(refuse(ret::kLoggedInElsewhere, "您的账号已在别处登录"));
         if (standing != Sessions::Standing::Valid)
-            return refuse(ret::kNotAuthorised, "登录已失效，请重新登录");
+            return reply(refuse(ret::kNotAuthorised, "登录已失效，请重新登录"));
         call.account = accounts_.get(uid);
     }
 
-    Answer answer = action.handler(call);
-    const std::string name = request.field("action");
-    // A login applies its extensions itself, once it knows the account.
-    if (answer.ret == ret::kOk && name != kAnyLogin) applyExtensions(name, call, answer.data);
-    return answer;
+    action.handler(call, [this, &name, kept, reply](Answer answer) {
+        // A login applies its extensions itself, once it knows the account.
+        if (answer.ret == ret::kOk && name != kAnyLogin) applyExtensions(name, kept->call, answer.data);
+        reply(std::move(answer));
+    });
 }
 
 bool Api::isSigned(const HttpRequest& request) const {

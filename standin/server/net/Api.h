@@ -36,6 +36,7 @@ inline Answer refuse(std::string desc) {
     return refuse(ret::kRefused, std::move(desc));
 }
 
+/// Good until the handler returns; a deferred handler copies what it needs later.
 struct Call {
     Account account;  ///< as it was when the call came; uid 0 unless the action needs a session
     JsonView params;
@@ -52,6 +53,9 @@ enum class Access {
 class Api {
 public:
     using Handler = std::function<Answer(const Call&)>;
+    /// Gives the answer of a deferred action. Call it once, in the handler's step or in a later one.
+    using Reply = std::function<void(Answer)>;
+    using DeferredHandler = std::function<void(const Call&, const Reply&)>;
     using Extension = std::function<void(const Call&, Json::Value& data)>;
     using Route = std::function<HttpResponse(const HttpRequest&)>;
 
@@ -64,6 +68,8 @@ public:
     /// What a handler has stored stays when it refuses, and is undone when it throws. An answer too large for
     /// the client (80 KB, or 20 KB compressed) is a fault.
     void action(const std::string& name, Handler handler, Access access = Access::Session);
+    /// For an action that waits for something, such as the Worker, before it answers.
+    void deferredAction(const std::string& name, DeferredHandler handler, Access access = Access::Session);
     /// Adds members to the successful answers of someone else's action, such as "HeartBeat" or "GameConf".
     void extend(const std::string& name, Extension extension) {
         extensions_.emplace(name, std::move(extension));
@@ -72,7 +78,8 @@ public:
     /// Serves the paths that start with `prefix`, outside the actions.
     void route(std::string prefix, Route route) { routes_.emplace(std::move(prefix), std::move(route)); }
 
-    HttpResponse serve(const HttpRequest& request);
+    /// Delivers the answer in this step or a later one.
+    void serve(const HttpRequest& request, const Deliver& deliver);
 
     /// For tests: changes the answer of an action that has been performed.
     std::function<void(const std::string& action, Json::Value& answer)> tamper;
@@ -82,12 +89,13 @@ public:
 
 private:
     struct Action {
-        Handler handler;
+        DeferredHandler handler;
         Access access;
     };
 
-    HttpResponse serveAction(const HttpRequest& request);
-    Answer perform(const Action& action, const HttpRequest& request);
+    void serveAction(const HttpRequest& request, const Deliver& deliver);
+    void perform(const std::string& name, const Action& action, const HttpRequest& request,
+                 const Reply& reply);
     bool isSigned(const HttpRequest& request) const;
 
     const Accounts& accounts_;

@@ -1,6 +1,7 @@
 /// An HTTP exchange as plain data.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -25,5 +26,8 @@ struct HttpResponse {
     std::string body;
     std::string contentType = "application/octet-stream";
 };
+
+/// Takes the answer to a request, on the server thread.
+using Deliver = std::function<void(const HttpResponse&)>;
 
 }  // namespace standin

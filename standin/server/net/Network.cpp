@@ -50,7 +50,7 @@ public:
         if (!socket_.is_open()) return;
         asio::error_code ignored;
         socket_.close(ignored);
-        listener_.step([this] { listener_.service.logOut(uid()); });
+        listener_.step([this] { listener_.service.hangUp(*this); });
         listener_.connections.remove(shared_from_this());
     }
 

@@ -11,9 +11,13 @@ void Rehearsal::serve(const HttpRequest& request, const Deliver& deliver) {
              parseJson(isAction ? request.field("param") : request.body).value_or(Json::Value())});
     }
 
-    const HttpResponse response = scripts_.contains(action) ? scripts_.at(action) : respond_(request);
-    if (!held_.contains(action)) return deliver(response);
-    held_.at(action).emplace_back([deliver, response] { deliver(response); });
+    // Whether the action is held is seen when its answer comes.
+    const Deliver keepOrDeliver = [this, action, deliver](const HttpResponse& response) {
+        if (!held_.contains(action)) return deliver(response);
+        held_.at(action).emplace_back([deliver, response] { deliver(response); });
+    };
+    if (scripts_.contains(action)) return keepOrDeliver(scripts_.at(action));
+    respond_(request, keepOrDeliver);
 }
 
 void Rehearsal::release(const std::string& action) {

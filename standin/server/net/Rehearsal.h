@@ -19,8 +19,8 @@ struct RecordedRequest {
 
 class Rehearsal {
 public:
-    using Respond = std::function<HttpResponse(const HttpRequest&)>;
-    using Deliver = std::function<void(const HttpResponse&)>;
+    /// Answers at once or in a later step.
+    using Respond = std::function<void(const HttpRequest&, const Deliver&)>;
 
     Rehearsal(Respond respond, bool recording) : respond_(std::move(respond)), recording_(recording) {}
 

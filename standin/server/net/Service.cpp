@@ -59,4 +59,9 @@ void Service::logOut(int uid) {
     if (onClose) onClose(uid);
 }
 
+void Service::hangUp(Peer& peer) {
+    logOut(peer.uid());
+    if (onHangUp) onHangUp(peer);
+}
+
 }  // namespace standin

@@ -49,6 +49,9 @@ public:
     /// The player is gone. A login on a new connection ends the old one first. Not called when the server
     /// stops.
     std::function<void(int uid)> onClose;
+    /// The connection has closed, logged in or not; after onClose. For what was kept of a peer before its
+    /// login.
+    std::function<void(const Peer&)> onHangUp;
 
     Peer* find(int uid) const;
     bool isOnline(int uid) const { return players_.contains(uid); }
@@ -62,6 +65,7 @@ public:
     void receive(Peer& peer, JsonView message);
     /// Leaves the connection open, since a client that is cut off comes back at once.
     void logOut(int uid);
+    void hangUp(Peer& peer);
 
 private:
     void logIn(Peer& peer, JsonView message);

@@ -1,5 +1,6 @@
 #include "server/profile/Profiles.h"
 
+#include "server/accounts/Names.h"
 #include "server/profile/Gifts.h"
 #include "server/social/Friends.h"
 
@@ -39,12 +40,16 @@ Answer Profiles::describe(const Call& call) const {
 
 Answer Profiles::modify(const Call& call) {
     const int uid = call.account.uid, sex = call.params["sex"].asInt() == kMale ? kMale : kFemale;
-    const std::string name = call.params["name"].asText(), signature = call.params["ps"].asText();
+    const std::string name = trimmedName(call.params["name"].asText()),
+                      signature = call.params["ps"].asText();
     const bool renamed = name != call.account.name;
     if (name.size() < kLeastNameBytes || name.size() > kMostNameBytes)
         return refuse(kNameRefused, "昵称长度不符合要求");
-    if (renamed && context_.db.first("SELECT uid FROM accounts WHERE name = ?", name))
-        return refuse(kNameRefused, "该昵称已被使用");
+    if (renamed) {
+        if (const auto objection = objectionToName(name, uid))
+            return refuse(kNameRefused, std::string(*objection));
+        if (context_.accounts.isNameTaken(name, uid)) return refuse(kNameRefused, "该昵称已被使用");
+    }
     if (signature.size() > kMostSignatureBytes) return refuse(kSignatureRefused, "个性签名太长");
 
     context_.accounts.update(uid, [&](Account& account) {

@@ -25,6 +25,9 @@ constexpr double kBotSendChance = 0.12;
 constexpr std::size_t kLongestGreeting = 100;
 constexpr unsigned kMostListed = 10;
 
+/// The games of the positions kFirstBankerRoom to kLastBankerRoom.
+constexpr Game kBankerRooms[] = {Game::TenThousand, Game::DragonTiger, Game::FishPrawnCrab};
+
 constexpr const char* kBotGreetings[] = {"恭喜发财，大吉大利！", "赢了一把，见者有份！", "祝大家好运连连！"};
 
 int valueAt(const std::map<int, int>& values, int key) {
@@ -54,6 +57,7 @@ RedPackets::RedPackets(Context& context)
         peer.send(listFor(peer.uid()));
     };
     service_.onClose = [this](int uid) { positions_.erase(uid); };
+    service_.onHangUp = [this](const Peer& peer) { earlyPositions_.erase(&peer); };
     context.events.on<SeatChanged>([this](const SeatChanged& seat) { tables_[seat.uid] = seat.table; });
     context.clock.every(kBotTurn, [this] { letBotsPlay(); });
 }
@@ -66,6 +70,12 @@ int RedPackets::tableOf(int uid) const {
     return valueAt(tables_, uid);
 }
 
+bool RedPackets::isInBankerRoom(int uid, int pos) const {
+    bool inside = false;
+    context_.events.publish(PresenceAsked{uid, kBankerRooms[pos - kFirstBankerRoom], inside});
+    return inside;
+}
+
 bool RedPackets::reaches(const Packet& packet, int uid) const {
     switch (packet.pos) {
     case kEverywhere: return true;
@@ -73,7 +83,7 @@ bool RedPackets::reaches(const Packet& packet, int uid) const {
     case kCardTable: return tableOf(uid) != 0 && tableOf(uid) == packet.table;
     default:
         return packet.pos >= kFirstBankerRoom && packet.pos <= kLastBankerRoom &&
-               packet.pos == positionOf(uid);
+               packet.pos == positionOf(uid) && isInBankerRoom(uid, packet.pos);
     }
 }
 

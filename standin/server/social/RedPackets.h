@@ -38,6 +38,8 @@ private:
 
     int positionOf(int uid) const;
     int tableOf(int uid) const;
+    /// A position that a player reports counts only while the game's server has the player in that room.
+    bool isInBankerRoom(int uid, int pos) const;
     bool reaches(const Packet& packet, int uid) const;
     void tellScope(const Packet& packet, const Json::Value& message) const;
 
