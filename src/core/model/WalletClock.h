@@ -1,4 +1,5 @@
-/// Keeps an older value from replacing a newer one where many writers write: the wallet and the unread count.
+/// Keeps an older value from replacing a newer one where many writers write: the belongings (the wallet, the
+/// props, the cars, ...) and the unread count.
 ///
 /// The wallet has many writers: the answers of the HTTP API (purchases, exchanges, claims, the heartbeat),
 /// the pushes of the game servers (a payment, a table's or a banker game's own wallet) and the device itself
@@ -6,7 +7,8 @@
 /// which clears it when the letters are shown. Their values arrive in any order: the heartbeat's answer, read
 /// on the server before a purchase, may be handled after the purchase's answer. The server says nothing of
 /// when it read a value, so the client counts moments on one clock of its own: when each request is sent,
-/// when each answer or push arrives, and when each member's current value arrived.
+/// when each answer's transfer ends and each push comes off its socket, and when each member's current value
+/// arrived.
 ///
 /// Every write says whose value it is, by the scope that it happens in:
 ///
