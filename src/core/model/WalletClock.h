@@ -163,7 +163,6 @@ public:
     }
 
     operator const T&() const { return value_; }
-    const T& get() const { return value_; }
     friend bool operator==(const Clocked& clocked, const T& value) { return clocked.value_ == value; }
     /// One of the counts, of a value that holds several.
     decltype(auto) operator[](std::size_t index) const requires requires(const T& counts) { counts[index]; }
