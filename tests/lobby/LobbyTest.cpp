@@ -5,6 +5,7 @@
 #include "lobby/PreRoom.h"
 #include "lobby/paged/PagedVenues.h"
 #include "lobby/venues/ClassVenue.h"
+#include "lobby/venues/YuleVenue.h"
 #include "minigames/activities/ActivityDouble.h"
 #include "support/GameTest.h"
 #include "ui/dialogs/QuickBuy.h"
@@ -126,6 +127,88 @@ TEST_P(LobbyShapeTest, TheDoubleRechargeIconMakesRoomForAnyOnlineCount) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyShapeTest,
                          testing::Values(Size(1280, 720), Size(2160, 1080), Size(1024, 768)));
+
+struct LobbySheetTest : LobbyShapeTest {};
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
+           inner.top() <= outer.top();
+}
+
+bool liesOn(const Node& node, const Node& ancestor) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+TEST_P(LobbySheetTest, EachSheetShowsItsCardsWholeOnItAndInTheWindow) {
+    signIn();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        /// Of its list: as many as show whole in a window of the panel's width.
+        std::vector<const char*> cards;
+        float cardsInView;
+        std::vector<const char*> buttons;
+    } sheets[] = {
+        {"levels",
+         [&] { pressVenue("classes"); },
+         {"lobby-sub-venue-junior.png", "lobby-sub-venue-middle.png", "lobby-sub-venue-snior.png"},
+         3.3f,
+         {"lobby-sub-venue-quick01.png"}},
+        {"games",
+         [] { YuleVenue::startYuleVenue(); },
+         {"lobby-sub-venue-lottery.png", "lobby-sub-venue-slot.png"},
+         2,
+         {}},
+        {"more",
+         [&] { press("lobby-more01.png"); },
+         {},
+         0,
+         {"lobby-exchange01.png", "lobby-record01.png", "lobby-share01.png"}},
+    };
+    const auto shownWhole = [this](const char* picture, const Rect& room) -> std::optional<Rect> {
+        const std::vector<Sprite*> shown = sprites(picture);
+        EXPECT_EQ(shown.size(), 1u) << picture << " shows no more than half";
+        if (shown.empty()) return std::nullopt;
+        const Rect box = shown[0]->worldBox();
+        EXPECT_TRUE(holds(room, box)) << picture;
+        return box;
+    };
+    for (const auto& [name, open, cards, cardsInView, buttons] : sheets) {
+        SCOPED_TRACE(name);
+        open();
+        slide();
+        shot(fmt::format("sheet-{}-{}.png", name, GetParam().width));
+        Popup& sheet = *find<Popup>();
+        const Rect room = sheet.child(Popup::kPanelTag)->worldBox().intersection(Rect({}, windowSize()));
+        for (const char* button : buttons) shownWhole(button, room);
+        const TableView* list = nullptr;
+        for (const TableView* view : findAll<TableView>()) {
+            if (liesOn(*view, sheet)) list = view;
+        }
+        EXPECT_EQ(list != nullptr, !cards.empty());
+        if (list) {
+            // The list spans all of the panel that shows, and nothing of it beside the panel or off screen.
+            const Rect view = list->worldBox();
+            EXPECT_EQ(view.x, room.x);
+            EXPECT_EQ(view.right(), room.right());
+            for (int index = 0; index < std::ssize(cards); ++index) {
+                const std::optional<Rect> card = shownWhole(cards[index], view.intersection(room));
+                if (!card) continue;
+                EXPECT_NEAR(card->center().x, view.x + (index + 0.5f) * view.width / cardsInView, 0.01f)
+                    << cards[index] << " is spaced by the panel";
+            }
+        }
+        sheet.close();
+        slide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbySheetTest,
+                         testing::Values(Size(1280, 720), Size(2560, 1080), Size(3840, 1080),
+                                         Size(1024, 768)));
 
 TEST_F(LobbyTest, TheDefaultChannelHidesTheFeaturesAndShowsThreeVenues) {
     config().channel_id = kDefaultChannel;

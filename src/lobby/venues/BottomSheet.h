@@ -1,6 +1,7 @@
 /// The base of the lobby's three menus: a wide panel that rises from below and closes on a tap above it.
 #pragma once
 
+#include "lobby/venues/VenueCards.h"
 #include "ui/shapes/Popup.h"
 
 namespace cardhall {
@@ -19,8 +20,10 @@ protected:
         panel().add<Sprite>({.at = {panel().width() / 2, panel().height() - 50}}, title);
     }
 
-    /// Where a window-wide list of cards stands on the panel.
-    Point listPosition() const { return {(panel().width() - width()) / 2, 75}; }
+    /// A sideways list of cards above the foot of the panel, `cardsInView` of them side by side. It spans the
+    /// part of the panel that the window shows, and its cards are spaced by that part: in a window wider than
+    /// the panel they stay on it, as many in view as in a window of the panel's width.
+    Node& addCards(std::vector<VenueCard> cards, float cardsInView, const Selector& chosen);
 
     Point hiddenPosition() const override { return {width() / 2, -sunk_ - 480}; }
 

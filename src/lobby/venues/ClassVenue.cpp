@@ -1,7 +1,5 @@
 #include "lobby/venues/ClassVenue.h"
 
-#include "lobby/venues/VenueCards.h"
-
 namespace cardhall {
 namespace {
 
@@ -17,10 +15,7 @@ ClassVenue::ClassVenue() : BottomSheet(kStyle, "lobby-classes-tip.png", 0) {
         cards.push_back({kFirstLevel + level, fmt::format("lobby-sub-venue-{}.png", kLevels[level]), level});
     }
     const Selector chosen(this, &ClassVenue::kxCallback);
-    // The list starts at the panel's left edge. It ends at the right one too: in a window wider than the
-    // panel, a window-wide list would draw its cards beside the panel.
-    addCardList(panel(), {0, 75}, std::move(cards), width() / 3.3f, kMenuPriority, chosen,
-                std::min(width(), panel().width()));
+    addCards(std::move(cards), 3.3f, chosen);
     addButton(panel(), {.at = {panel().width() / 2, 0}, .anchor = kBottom, .tag = kQuickStart},
               "lobby-sub-venue-quick", chosen, {254, 86});
 }

@@ -1,6 +1,5 @@
 #include "lobby/venues/YuleVenue.h"
 
-#include "lobby/venues/VenueCards.h"
 #include "lobby/venues/VenueChooser.h"
 
 namespace cardhall {
@@ -21,8 +20,7 @@ std::vector<VenueCard> openGames() {
 }  // namespace
 
 YuleVenue::YuleVenue() : BottomSheet(kStyle, "lobby-yule-tip.png", 40) {
-    addCardList(panel(), listPosition(), openGames(), width() / 2, kMenuPriority,
-                {this, &YuleVenue::kxCallback});
+    addCards(openGames(), 2, {this, &YuleVenue::kxCallback});
 }
 
 void YuleVenue::kxCallback(int tag) {
