@@ -75,6 +75,16 @@ bool putChatToFile(int uid, int peer, std::string_view text);
 std::string getChatFromFile(int uid, int peer);
 /// The same, telling a history that is not there from one that is there and cannot be read.
 FileRead readChatFile(int uid, int peer);
+/// Empty when the host has no directory for the game.
+std::filesystem::path chatFilePath(int uid, int peer);
+
+/// For the player: what is wrong with a stored file, in plain words, and the one thing that helps.
+struct FileTrouble {
+    std::string wrong;  ///< "这里是一个文件夹"
+    std::string helps;  ///< "请把这个文件夹移走"
+};
+FileTrouble readTrouble(std::error_code problem);
+FileTrouble writeTrouble(std::error_code problem);
 
 /// Inflates a gzip or zlib reply; nothing when it is neither or is damaged. It reads at most 20,480 bytes
 /// and gives at most 81,920, so a longer reply comes out cut.

@@ -62,7 +62,7 @@ std::string DesktopHost::loadDeviceId() {
     }
     std::string id = stored.content;
     if (id.size() == kDeviceIdDigits && id.find_first_not_of("0123456789") == std::string::npos) return id;
-    if (!keepDamaged(kDeviceIdName, id))
+    if (!stored.isMissing() && !keepDamaged(kDeviceIdName, id))
         throw std::runtime_error("the device's damaged identity cannot be kept");
 
     std::random_device entropy;  // not the game's source of chance, which may be seeded
