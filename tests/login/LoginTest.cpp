@@ -137,6 +137,7 @@ TEST_F(LoginTest, ADamagedAccountIsKeptAsideBeforeANewOneIsMade) {
     } cases[] = {
         {".qolmex", R"({"user": "a)"},
         {".qolmex", "[1]"},
+        {".qolmex", ""},
         {".qolmexKey", std::string(64, 'a')},  // a key, but not the one that protects the password
         {".qolmexKey", "zz"},
     };

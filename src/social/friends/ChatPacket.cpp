@@ -49,9 +49,9 @@ StoredHistory readHistory(int uid, int peer) {
         return history;
     }
     if (!history.read.isRead()) return history;
-    const std::optional<Json::Value> file = parseJson(history.read.content);
-    history.isDamaged = !file || !(file->isObject() || file->isNull());
-    for (const JsonView entry : JsonView(file.value_or(Json::Value()))["data"]) {
+    const Json::Value file = parseJson(history.read.content).value_or(Json::Value(Json::arrayValue));
+    history.isDamaged = !file.isObject() && !file.isNull();
+    for (const JsonView entry : JsonView(file)["data"]) {
         history.entries.push_back(
             {readParty(entry, "f"), readParty(entry, "t"), entry["ts"].asInt(), entry["msg"].asString()});
     }
