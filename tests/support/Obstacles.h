@@ -3,9 +3,11 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,5 +43,25 @@ inline std::filesystem::file_type place(Obstacle obstacle, const std::filesystem
     }
     return file_type::none;
 }
+
+/// A disk that is full for the files of this process: none grows past the size that `file` has now, which
+/// is the largest of those that will be written. Lifted at its end.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& file) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{static_cast<rlim_t>(std::filesystem::file_size(file)), before_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past it fails instead of ending the process
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { lift(); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void lift() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 }  // namespace support
