@@ -68,6 +68,10 @@ bool putStrToFile(const std::filesystem::path& file, std::string_view text);
 /// Empty when the file cannot be read.
 std::string getStrFromFile(const std::filesystem::path& file);
 
+/// Removes from the game's folders the drafts of replacing writes ("….json.Ab12Cd") that are older than
+/// `since`, the start of the running game: they were left by a game that ended during a write.
+void removeDrafts(std::filesystem::file_time_type since);
+
 /// Makes the folder of an account's chat histories.
 bool preMkdirOfChat(int uid);
 bool putChatToFile(int uid, int peer, std::string_view text);

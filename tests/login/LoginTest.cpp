@@ -211,6 +211,30 @@ TEST_F(LoginTest, AnAccountThatCannotBeStoredIsToldAndStoredOnceItCanBe) {
     }
 }
 
+TEST_F(LoginTest, DraftsThatAGameEndedDuringAWriteLeftAreRemovedAtTheNextStart) {
+    signIn();
+    const std::filesystem::path chats = deviceFolder() / "chats" / std::to_string(model().uid);
+    useDevice();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto leave = [&](const std::filesystem::path& file, std::filesystem::file_time_type when) {
+        ASSERT_TRUE(replaceFile(file, "{"));
+        std::filesystem::last_write_time(file, when);
+    };
+    const std::filesystem::path left[] = {chats / "10001.json.Ab12Cd", deviceFolder() / ".qolmex.x1Y2z3",
+                                          deviceFolder() / "settings.000000", deviceFolder() / "avatars/7.mypng.QQ11ww"};
+    for (const auto& file : left) leave(file, now - std::chrono::hours(1));
+    const std::filesystem::path kept[] = {chats / "10001.json", deviceFolder() / "notes.txt",
+                                          deviceFolder() / ".qolmex.long-name"};
+    for (const auto& file : kept) leave(file, now - std::chrono::hours(1));
+    const std::filesystem::path newer = chats / "10002.json.Zz99zz";  // another game's, which began later
+    leave(newer, now + std::chrono::hours(1));
+
+    launch();
+    for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(newer));
+}
+
 TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {
     const struct {
         const char* action;

@@ -39,6 +39,18 @@ std::string getStrFromFile(const std::filesystem::path& file) {
     return readFile(file).value_or("");
 }
 
+void removeDrafts(std::filesystem::file_time_type since) {
+    const std::filesystem::path game = getPathOfGame();
+    if (game.empty()) return;
+    engine::removeDrafts(game, since);
+    std::error_code error;
+    for (const auto& account : std::filesystem::directory_iterator(game / "chats", error)) {
+        if (account.is_directory(error)) engine::removeDrafts(account.path(), since);
+    }
+    const std::filesystem::path avatars = std::filesystem::path(host().getAvatarPath(0)).parent_path();
+    if (!avatars.empty() && avatars != game) engine::removeDrafts(avatars, since);
+}
+
 bool preMkdirOfChat(int uid) {
     return makeMultiDir(chatFolder(uid));
 }
