@@ -45,7 +45,7 @@ std::string LocalHost::getAvatarFile(int uid) {
     // default picture is drawn and the avatar is downloaded again.
     for (const char* extension : {".png", ".mypng"}) {
         const auto file = std::filesystem::path(getAvatarPath(uid)).replace_extension(extension);
-        if (decodes(file)) return file;
+        if (isPicture(file)) return file;
     }
     return std::string(kNoFile);
 }
