@@ -8,8 +8,8 @@
 #include "core/GameModel.h"
 #include "core/Host.h"
 #include "core/Utils.h"
-#include "engine/scene/Timers.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Timers.h"
 
 namespace cardhall {
 namespace {
@@ -51,8 +51,9 @@ std::string unreadableProblem(std::string_view name, const FileRead& read) {
 
 /// Why the account is not stored, for the player, in a file that cannot be read or cannot be written.
 std::string unsavedProblem(std::string_view name, const Utils::FileTrouble& trouble) {
-    return fmt::format("账号无法保存到本机：{} {}。{}，游戏随即自动保存；在此之前退出，下次启动将无法登录这个账号。",
-                       whereIs(name), trouble.wrong, trouble.helps);
+    return fmt::format(
+        "账号无法保存到本机：{} {}。{}，游戏随即自动保存；在此之前退出，下次启动将无法登录这个账号。",
+        whereIs(name), trouble.wrong, trouble.helps);
 }
 
 std::string unwritableProblem(std::string_view name, std::error_code problem) {

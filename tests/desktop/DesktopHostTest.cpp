@@ -6,8 +6,8 @@
 #include "core/Utils.h"
 #include "engine/draw/ImageFile.h"
 #include "host/desktop/AvatarPicture.h"
-#include "support/StageTest.h"
 #include "support/Obstacles.h"
+#include "support/StageTest.h"
 #include "support/TempDir.h"
 
 namespace cardhall {

@@ -31,7 +31,8 @@ TEST(ProgramTest, WhatKeepsTheGameFromStartingIsToldInOneLine) {
     };
     for (const auto& [options, told] : cases) {
         const std::string command = fmt::format(
-            "cd '{0}' && env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' ASAN_OPTIONS=detect_leaks=0 timeout 60 '{1}' "
+            "cd '{0}' && env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' ASAN_OPTIONS=detect_leaks=0 timeout 60 "
+            "'{1}' "
             "{2} 2>told",
             folder.path().string(), program.string(), options);
         const int status = std::system(command.c_str());

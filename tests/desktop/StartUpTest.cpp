@@ -91,8 +91,8 @@ TEST_F(SetupTest, EachProblemIsNamed) {
     for (const auto& [obstacle, told] : locks) {
         fs::create_directories(options.data);
         support::place(obstacle, lock);
-        EXPECT_EQ(applyWith("{}"),
-                  fmt::format("无法锁定数据文件夹 {}，它的锁文件 {}：{}", options.data.string(), lock.string(), told));
+        EXPECT_EQ(applyWith("{}"), fmt::format("无法锁定数据文件夹 {}，它的锁文件 {}：{}",
+                                               options.data.string(), lock.string(), told));
         fs::remove(lock);
     }
     const fs::path own = options.data;

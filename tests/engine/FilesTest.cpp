@@ -7,8 +7,8 @@
 #include <csignal>
 
 #include "engine/base/Settings.h"
-#include "support/TempDir.h"
 #include "support/Obstacles.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {

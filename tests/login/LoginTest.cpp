@@ -110,8 +110,8 @@ TEST_F(LoginTest, AStoredAccountThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         const auto type = place(obstacle, file);
         const std::size_t logins = server().requests("Login").size();
         launch();
-        const std::string problem = fmt::format("无法读取账号文件 {}：{}。为保护您的账号，游戏没有改动它。",
-                                                file.string(), wrong);
+        const std::string problem =
+            fmt::format("无法读取账号文件 {}：{}。为保护您的账号，游戏没有改动它。", file.string(), wrong);
         waitForText(problem, 3);
         slide();
         shot("unreadable-account.png");
@@ -221,7 +221,8 @@ TEST_F(LoginTest, DraftsThatAGameEndedDuringAWriteLeftAreRemovedAtTheNextStart) 
         std::filesystem::last_write_time(file, when);
     };
     const std::filesystem::path left[] = {chats / "10001.json.Ab12Cd", deviceFolder() / ".qolmex.x1Y2z3",
-                                          deviceFolder() / "settings.000000", deviceFolder() / "avatars/7.mypng.QQ11ww"};
+                                          deviceFolder() / "settings.000000",
+                                          deviceFolder() / "avatars/7.mypng.QQ11ww"};
     for (const auto& file : left) leave(file, now - std::chrono::hours(1));
     const std::filesystem::path kept[] = {chats / "10001.json", deviceFolder() / "notes.txt",
                                           deviceFolder() / ".qolmex.long-name"};

@@ -92,7 +92,8 @@ TEST_F(ActivitiesTest, AClosedBonusLeadsOnAndAFailedOneDoesNot) {
 TEST_F(ActivitiesTest, AServerThatCannotSaveTellsThePlayerOnceAndSavesAgainWhenItCan) {
     arrive();
     const int gold = owned(Item::Gold);
-    const char* told = "存储空间已满，游戏无法保存，刚才的结果没有记下。请清理出一些存储空间，之后的游戏会照常保存。";
+    const char* told =
+        "存储空间已满，游戏无法保存，刚才的结果没有记下。请清理出一些存储空间，之后的游戏会照常保存。";
     FullDisk disk(serverFolder() / "store/server.db-wal");
     const auto claim = [&] {
         model().noticeShown = model().bonusShown = false;

@@ -203,7 +203,8 @@ TEST_F(FriendsTest, AHistoryThatCouldBeReadIsNeverShorterAfterAWrite) {
              std::filesystem::rename(history, kept);
              std::filesystem::create_directory(history);
          }},
-        {"given back", [&] {
+        {"given back",
+         [&] {
              std::filesystem::remove(history);
              std::filesystem::rename(kept, history);
          }},
@@ -212,7 +213,8 @@ TEST_F(FriendsTest, AHistoryThatCouldBeReadIsNeverShorterAfterAWrite) {
              std::filesystem::rename(history, kept);
              place(Obstacle::Pipe, history);
          }},
-        {"given back", [&] {
+        {"given back",
+         [&] {
              std::filesystem::remove(history);
              std::filesystem::rename(kept, history);
          }},

@@ -30,9 +30,12 @@ inline std::filesystem::file_type place(Obstacle obstacle, const std::filesystem
     case Obstacle::Folder: std::filesystem::create_directory(file); return file_type::directory;
     case Obstacle::Socket: placeUnopenable(file); return file_type::socket;
     case Obstacle::Pipe:
-        if (mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe at " + file.string());
+        if (mkfifo(file.c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make a pipe at " + file.string());
         return file_type::fifo;
-    case Obstacle::EndlessDevice: std::filesystem::create_symlink("/dev/zero", file); return file_type::symlink;
+    case Obstacle::EndlessDevice:
+        std::filesystem::create_symlink("/dev/zero", file);
+        return file_type::symlink;
     case Obstacle::Huge: {
         const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const bool grown = descriptor >= 0 && ftruncate(descriptor, off_t{256} << 20) == 0;

@@ -78,7 +78,8 @@ namespace {
 
 /// What a fault in the path means for either way.
 std::optional<FileTrouble> pathTrouble(std::error_code problem) {
-    if (problem == std::errc::is_a_directory) return FileTrouble{"这里是一个文件夹，不是文件", "请把这个文件夹移走"};
+    if (problem == std::errc::is_a_directory)
+        return FileTrouble{"这里是一个文件夹，不是文件", "请把这个文件夹移走"};
     if (problem == std::errc::not_a_directory)
         return FileTrouble{"它所在的文件夹的位置上是一个文件", "请把那个文件移走"};
     if (problem == StoredFileError::NotAFile || problem == std::errc::no_such_device_or_address)
@@ -92,8 +93,7 @@ std::optional<FileTrouble> pathTrouble(std::error_code problem) {
 
 FileTrouble readTrouble(std::error_code problem) {
     if (auto trouble = pathTrouble(problem)) return *trouble;
-    if (problem == StoredFileError::TooLarge)
-        return {"它大得异常，不是游戏写下的文件", "请把它移走"};
+    if (problem == StoredFileError::TooLarge) return {"它大得异常，不是游戏写下的文件", "请把它移走"};
     if (problem == std::errc::permission_denied || problem == std::errc::operation_not_permitted)
         return {"没有读取它的权限", "请让玩游戏的用户可以读取它"};
     return {fmt::format("存储设备读取出错（错误码 {}）", problem.value()), "请检查存储设备"};

@@ -64,7 +64,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// "settings.damaged-20260101-093000". Gives that path, or nothing when it could not be moved, and then
 /// the file is where it was.
 std::optional<std::filesystem::path> keepDamagedFile(const std::filesystem::path& file);
-/// The name under which a damaged file of this name is kept now; the nth copy within one second gets a number.
+/// The name under which a damaged file of this name is kept now; the nth copy within one second gets a
+/// number.
 std::string damagedName(std::string_view name, int copy);
 
 /// Removes the drafts that a game ended during a write left in the folder ("chat.json.Ab12Cd"), if they

@@ -19,8 +19,8 @@ std::string DataFolder::claim(const fs::path& folder) {
     if (!error && fs::create_directories(path_, error)) fs::permissions(path_, fs::perms::owner_all, error);
     if (error) {
         const Utils::FileTrouble trouble = Utils::writeTrouble(error);
-        return fmt::format("无法使用数据文件夹 {}：{}。{}，然后重新启动游戏。", folder.string(), trouble.wrong,
-                           trouble.helps);
+        return fmt::format("无法使用数据文件夹 {}：{}。{}，然后重新启动游戏。", folder.string(),
+                           trouble.wrong, trouble.helps);
     }
 
     // Without O_NONBLOCK a pipe in the lock's place would keep the start waiting; "e" of fopen: a browser
@@ -34,7 +34,8 @@ std::string DataFolder::claim(const fs::path& folder) {
     lock_.reset(opened);
     if (locked) return {};
     if (failure == EWOULDBLOCK) {
-        return fmt::format("另一个游戏正在使用数据文件夹 {}。请先关闭那个游戏，然后重新启动。", folder.string());
+        return fmt::format("另一个游戏正在使用数据文件夹 {}。请先关闭那个游戏，然后重新启动。",
+                           folder.string());
     }
     const Utils::FileTrouble trouble = Utils::writeTrouble({failure, std::generic_category()});
     return fmt::format("无法锁定数据文件夹 {}，它的锁文件 {}：{}。{}，然后重新启动游戏。", folder.string(),

@@ -58,8 +58,9 @@ std::string DesktopHost::loadDeviceId() {
     const std::string file = (std::filesystem::path(getGamePath()) / kDeviceIdName).string();
     if (stored.isUnreadable()) {
         const Utils::FileTrouble trouble = Utils::readTrouble(stored.problem);
-        throw std::runtime_error(fmt::format("无法读取本机的标识 {}：{}。游戏没有改动它。{}，然后重新启动游戏。",
-                                             file, trouble.wrong, trouble.helps));
+        throw std::runtime_error(
+            fmt::format("无法读取本机的标识 {}：{}。游戏没有改动它。{}，然后重新启动游戏。", file,
+                        trouble.wrong, trouble.helps));
     }
     std::string id = stored.content;
     if (id.size() == kDeviceIdDigits && id.find_first_not_of("0123456789") == std::string::npos) return id;

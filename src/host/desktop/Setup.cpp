@@ -24,8 +24,8 @@ std::string useConfig(const std::filesystem::path& file) {
     if (file.empty()) return {};
     const FileRead read = readStoredFile(file);
     if (!read.isRead()) {
-        const Utils::FileTrouble trouble =
-            read.isMissing() ? Utils::FileTrouble{"它不存在", "请检查它的名字"} : Utils::readTrouble(read.problem);
+        const Utils::FileTrouble trouble = read.isMissing() ? Utils::FileTrouble{"它不存在", "请检查它的名字"}
+                                                            : Utils::readTrouble(read.problem);
         return fmt::format("无法读取配置文件 {}：{}。{}。", file.string(), trouble.wrong, trouble.helps);
     }
     const std::string problem = config().merge(read.content);

@@ -39,10 +39,11 @@ std::unique_ptr<standin::Server> startServer(const std::filesystem::path& data) 
                 "游戏的进度文件夹 {} 已损坏，游戏没有改动它。请放回它的备份，然后重新启动游戏。", folder));
         case standin::StorageError::Kind::Unusable: break;
         }
-        throw std::runtime_error(fmt::format(
-            "游戏无法读写进度文件夹 {}。请检查它和它所在的存储设备，然后重新启动游戏。", folder));
+        throw std::runtime_error(
+            fmt::format("游戏无法读写进度文件夹 {}。请检查它和它所在的存储设备，然后重新启动游戏。", folder));
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("游戏内置的服务器无法启动（{}）。请重新启动游戏。", error.what()));
+        throw std::runtime_error(
+            fmt::format("游戏内置的服务器无法启动（{}）。请重新启动游戏。", error.what()));
     }
 }
 

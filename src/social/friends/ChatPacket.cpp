@@ -62,7 +62,8 @@ StoredHistory readHistory(int uid, int peer) {
 std::vector<ChatEntry> beyond(const std::vector<ChatEntry>& all, std::vector<ChatEntry> known) {
     std::vector<ChatEntry> more;
     for (const ChatEntry& entry : all) {
-        const auto same = std::ranges::find_if(known, [&](const ChatEntry& k) { return isSameLine(k, entry); });
+        const auto same =
+            std::ranges::find_if(known, [&](const ChatEntry& k) { return isSameLine(k, entry); });
         if (same == known.end()) {
             more.push_back(entry);
         } else {
@@ -96,7 +97,8 @@ std::error_code write(int uid, int peer, const StoredHistory& stored, const std:
 
 void tellOnce(int uid, int peer, std::error_code problem, bool unreadable) {
     if (std::exchange(UnsavedChats::getInstance().told, true)) return;
-    const Utils::FileTrouble trouble = unreadable ? Utils::readTrouble(problem) : Utils::writeTrouble(problem);
+    const Utils::FileTrouble trouble =
+        unreadable ? Utils::readTrouble(problem) : Utils::writeTrouble(problem);
     host().showToast(fmt::format("聊天记录无法保存到本机：{} {}。{}；本次游戏中仍可查看。",
                                  Utils::chatFilePath(uid, peer).string(), trouble.wrong, trouble.helps),
                      Host::kLongToast);
@@ -131,7 +133,8 @@ bool ChatPacket::putChat(const std::vector<ChatEntry>& entries) const {
         unsaved.erase({uid_, peer_});
         return true;
     }
-    unsaved.insert_or_assign({uid_, peer_}, Unsaved{entries, stored.isDamaged ? std::vector<ChatEntry>() : stored.entries});
+    unsaved.insert_or_assign({uid_, peer_},
+                             Unsaved{entries, stored.isDamaged ? std::vector<ChatEntry>() : stored.entries});
     tellOnce(uid_, peer_, problem, stored.read.isUnreadable());
     return false;
 }

@@ -55,22 +55,25 @@ struct Database::Connection {
         case SQLITE_NOTADB:
             return StorageError(
                 Kind::Damaged,
-                fmt::format("the server's database {} is damaged ({}), and nothing was written to it: put back "
-                            "a copy of the folder {}, or move that folder away to start afresh, without the "
-                            "accounts it held",
-                            file.string(), said, folder));
+                fmt::format(
+                    "the server's database {} is damaged ({}), and nothing was written to it: put back "
+                    "a copy of the folder {}, or move that folder away to start afresh, without the "
+                    "accounts it held",
+                    file.string(), said, folder));
         case SQLITE_FULL:
-            return StorageError(Kind::Full, fmt::format("the disk that holds the server's database {} is full: "
-                                                        "free some space and start again",
-                                                        file.string()));
+            return StorageError(Kind::Full,
+                                fmt::format("the disk that holds the server's database {} is full: "
+                                            "free some space and start again",
+                                            file.string()));
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_PERM:
-            return StorageError(Kind::Unusable,
-                                fmt::format("the server's database {} cannot be read or written ({}): check the "
-                                            "folder {} and the disk that holds it, and start again",
-                                            file.string(), said, folder));
+            return StorageError(
+                Kind::Unusable,
+                fmt::format("the server's database {} cannot be read or written ({}): check the "
+                            "folder {} and the disk that holds it, and start again",
+                            file.string(), said, folder));
         default: return std::nullopt;
         }
     }
