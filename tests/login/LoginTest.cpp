@@ -165,15 +165,17 @@ TEST_F(LoginTest, ADamagedAccountIsKeptAsideBeforeANewOneIsMade) {
 TEST_F(LoginTest, AnAccountThatCannotBeStoredIsToldAndStoredOnceItCanBe) {
     const struct {
         const char* file;
-        const char* how;  // what the player is told, after the file's path
-        bool completing;  // the new password of a completed account, else a new account
+        const char* how;    // what the player is told, after the file's path
+        bool completing;    // the new password of a completed account, else a new account
+        bool full = false;  // the disk, else a folder in the file's place
     } cases[] = {
         {".qolmex", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", false},
         {".qolmexKey", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", false},
         {".qolmex", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", true},
+        {".qolmex", "存储空间已满。请清理出一些存储空间，游戏随即自动保存", false, true},
     };
     int device = 0;
-    for (const auto& [name, how, completing] : cases) {
+    for (const auto& [name, how, completing, full] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", name, completing));
         const std::filesystem::path file = deviceFolder(++device) / name;
         const std::string told = fmt::format("账号无法保存到本机：{} {}", file.string(), how);
@@ -188,8 +190,14 @@ TEST_F(LoginTest, AnAccountThatCannotBeStoredIsToldAndStoredOnceItCanBe) {
         const std::size_t asked = server().requests(action).size();
         completing ? press("user-modify01.png") : launch();
         for (int tries = 0; tries < 30 && server().requests(action).size() == asked; ++tries) wait(0.1f);
-        std::filesystem::remove(file);
-        std::filesystem::create_directory(file);
+        std::optional<FullDisk> disk;
+        if (full) {
+            ASSERT_TRUE(replaceFile(deviceFolder(device) / "limit", std::string(64, 'x')));  // a key fits
+            disk.emplace(deviceFolder(device) / "limit");
+        } else {
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+        }
         server().release(action);
         if (completing) {
             waitForText("完善账号成功", 2);
@@ -200,9 +208,10 @@ TEST_F(LoginTest, AnAccountThatCannotBeStoredIsToldAndStoredOnceItCanBe) {
         EXPECT_THAT(toasts(), testing::Contains(HasSubstr(told)));
         wait(3);
         EXPECT_THAT(toasts(), testing::Contains(HasSubstr(told)).Times(1)) << "told once";
-        EXPECT_TRUE(std::filesystem::is_directory(file)) << "nothing is moved away unasked";
+        EXPECT_EQ(std::filesystem::is_directory(file), !full) << "nothing is moved away unasked";
 
-        std::filesystem::remove(file);
+        disk.reset();
+        if (!full) std::filesystem::remove(file);
         wait(3);
         EXPECT_EQ(lastToast(), "账号已保存到本机");
         signInOn(device);
