@@ -7,6 +7,7 @@
 #include "core/Host.h"
 #include "core/MD5.h"
 #include "core/Routes.h"
+#include "core/Utils.h"
 #include "core/VisibleRect.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -67,6 +68,7 @@ Size designSizeFor(Size windowPixels) {
 
 void applicationDidFinishLaunching(Size windowPixels) {
     setDesignSize(designSizeFor(windowPixels));
+    Utils::removeDrafts(std::filesystem::file_time_type::clock::now());
     logDevice();
     model().wifiActive = host().getWiFiActive() == "yes";
     startNetwork();

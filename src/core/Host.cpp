@@ -1,28 +1,21 @@
 #include "core/Host.h"
 
-#include <fmt/chrono.h>
-
-#include <ctime>
-
 #include "engine/base/Log.h"
-#include "engine/base/WallClock.h"
 
 namespace cardhall {
-namespace {
 
-/// Copies made within one second get a number; past this many something else is wrong.
-constexpr int kMostCopiesASecond = 100;
-
-}  // namespace
+std::error_code Host::writeStringToFile(std::string_view name, std::string_view text) {
+    putStringToFile(name, text);
+    const FileRead stored = readStringFromFile(name);
+    if (stored.isUnreadable()) return stored.problem;
+    return stored.isRead() && stored.content == text ? std::error_code()
+                                                     : std::make_error_code(std::errc::io_error);
+}
 
 std::optional<std::string> Host::keepDamaged(std::string_view name, std::string_view text) {
-    if (text.empty()) return std::string();
-    const std::time_t now = wallClock().seconds();
-    std::tm local{};
-    localtime_r(&now, &local);
-    const std::string stem = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", name, local);
+    constexpr int kMostCopiesASecond = 100;  // past this many something else is wrong
     for (int copy = 1; copy <= kMostCopiesASecond; ++copy) {
-        const std::string aside = copy == 1 ? stem : fmt::format("{}-{}", stem, copy);
+        const std::string aside = damagedName(name, copy);
         if (!readStringFromFile(aside).isMissing()) continue;
         putStringToFile(aside, text);
         const FileRead stored = readStringFromFile(aside);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/Core.h"
 #include "engine/base/Files.h"
@@ -65,6 +66,9 @@ public:
     /// The game's writable directory.
     virtual std::string getGamePath() { return {}; }
     virtual void putStringToFile(std::string_view /*name*/, std::string_view /*text*/) {}
+    /// The same, telling why the text could not be stored: nothing when it is. A host that cannot tell reads
+    /// it back.
+    virtual std::error_code writeStringToFile(std::string_view name, std::string_view text);
     virtual std::string getStringFromFile(std::string_view /*name*/) { return {}; }
     /// The same, telling a text that is not stored from one that is but cannot be read. A host that cannot
     /// tell them apart has stored nothing where it answers the empty text.
@@ -73,11 +77,11 @@ public:
         if (text.empty()) return {};
         return {.outcome = FileRead::Outcome::Read, .content = std::move(text)};
     }
-    /// Moves a damaged text that is about to be replaced aside, to a name that says so: once the copy reads
-    /// back whole, the text under its own name is emptied, so that it is kept once. Gives the new name (""
-    /// for an empty text, which needs no copy), or nothing when the copy could not be stored, and then
-    /// changes nothing.
-    std::optional<std::string> keepDamaged(std::string_view name, std::string_view text);
+    /// Keeps a damaged text that is about to be replaced aside, under a name that says so, an empty one too.
+    /// A host that cannot move its files copies it, and once the copy reads back whole empties the text
+    /// under its own name, so that it is kept once. Gives the new name, or nothing when it could not be
+    /// kept, and then changes nothing.
+    virtual std::optional<std::string> keepDamaged(std::string_view name, std::string_view text);
 
     // Avatars.
     /// Opens the picker; the outcome arrives in MiscValue::avatar.

@@ -21,11 +21,23 @@ LocalHost::LocalHost(std::filesystem::path folder) : folder_(std::move(folder)) 
 }
 
 void LocalHost::putStringToFile(std::string_view name, std::string_view text) {
-    if (isPlainName(name)) Utils::putStrToFile(folder_ / name, text);
+    [[maybe_unused]] const std::error_code problem = writeStringToFile(name, text);
+}
+
+std::error_code LocalHost::writeStringToFile(std::string_view name, std::string_view text) {
+    if (!isPlainName(name)) return std::make_error_code(std::errc::invalid_argument);
+    return writeWholeFile(folder_ / name, text);
 }
 
 FileRead LocalHost::readStringFromFile(std::string_view name) {
     return isPlainName(name) ? readStoredFile(folder_ / name) : FileRead();
+}
+
+std::optional<std::string> LocalHost::keepDamaged(std::string_view name, std::string_view) {
+    if (!isPlainName(name)) return std::nullopt;
+    const auto aside = keepDamagedFile(folder_ / name);
+    if (!aside) return std::nullopt;
+    return aside->filename().string();
 }
 
 std::string LocalHost::getAvatarFile(int uid) {
@@ -33,7 +45,7 @@ std::string LocalHost::getAvatarFile(int uid) {
     // default picture is drawn and the avatar is downloaded again.
     for (const char* extension : {".png", ".mypng"}) {
         const auto file = std::filesystem::path(getAvatarPath(uid)).replace_extension(extension);
-        if (decodes(file)) return file;
+        if (isPicture(file)) return file;
     }
     return std::string(kNoFile);
 }

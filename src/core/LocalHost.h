@@ -20,8 +20,11 @@ public:
     std::string getGamePath() override { return folder_; }
     /// A name that is not a plain file name stores nothing.
     void putStringToFile(std::string_view name, std::string_view text) override;
+    std::error_code writeStringToFile(std::string_view name, std::string_view text) override;
     std::string getStringFromFile(std::string_view name) override { return readStringFromFile(name).content; }
     FileRead readStringFromFile(std::string_view name) override;
+    /// Moves the file.
+    std::optional<std::string> keepDamaged(std::string_view name, std::string_view text) override;
 
     std::string getAvatarFile(int uid) override;
     std::string getAvatarPath(int uid) override { return folder_ / getAvatarShortPath(uid); }

@@ -68,6 +68,10 @@ bool putStrToFile(const std::filesystem::path& file, std::string_view text);
 /// Empty when the file cannot be read.
 std::string getStrFromFile(const std::filesystem::path& file);
 
+/// Removes from the game's folders the drafts of replacing writes ("….json.Ab12Cd") that are older than
+/// `since`, the start of the running game: they were left by a game that ended during a write.
+void removeDrafts(std::filesystem::file_time_type since);
+
 /// Makes the folder of an account's chat histories.
 bool preMkdirOfChat(int uid);
 bool putChatToFile(int uid, int peer, std::string_view text);
@@ -75,6 +79,16 @@ bool putChatToFile(int uid, int peer, std::string_view text);
 std::string getChatFromFile(int uid, int peer);
 /// The same, telling a history that is not there from one that is there and cannot be read.
 FileRead readChatFile(int uid, int peer);
+/// Empty when the host has no directory for the game.
+std::filesystem::path chatFilePath(int uid, int peer);
+
+/// For the player: what is wrong with a stored file, in plain words, and the one thing that helps.
+struct FileTrouble {
+    std::string wrong;  ///< "这里是一个文件夹"
+    std::string helps;  ///< "请把这个文件夹移走"
+};
+FileTrouble readTrouble(std::error_code problem);
+FileTrouble writeTrouble(std::error_code problem);
 
 /// Inflates a gzip or zlib reply; nothing when it is neither or is damaged. It reads at most 20,480 bytes
 /// and gives at most 81,920, so a longer reply comes out cut.

@@ -23,11 +23,13 @@ struct StoredAccount {
 };
 
 /// An account file that does not give both texts, or whose password the key does not open, is damaged: it is
-/// first kept aside. A password that an older version stored in clear is taken as it is.
+/// first kept aside. A password that an older version stored in clear is taken as it is. An account that
+/// could not be stored in this run is the one to log in with.
 StoredAccount loadAccount();
 
-/// On the test servers it goes to a file of its own, which is never read. A key that cannot be read stores
-/// nothing, and is left as it is.
+/// On the test servers it goes to a file of its own, which is never read. A key that cannot be read is left
+/// as it is. When the account cannot be stored the player is told why, and it is stored as soon as writing
+/// works again during the run.
 void storeAccount(const Account& account);
 
 }  // namespace cardhall

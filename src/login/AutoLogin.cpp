@@ -114,7 +114,7 @@ void AutoLogin::autoAutoLogin(int progress) {
 
 void AutoLogin::cannotReadAccount(const std::string& problem) {
     const auto question = [problem](Selector answer) {
-        AlertDialog::startAlertDialog(AlertDialog::Mode::Plain, std::move(answer))
+        AlertDialog::startAlertDialog(AlertDialog::Mode::RetryOrQuit, std::move(answer))
             .setTitleContent("账号文件", problem);
     };
     askOrQuit(question, [this] { autoAutoLogin(0); });

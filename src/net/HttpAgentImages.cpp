@@ -12,9 +12,10 @@ constexpr std::chrono::seconds kDownloadConnectTimeout{20};
 constexpr ApiAction kModifyImage{.code = 0, .name = "ModifyImage"};
 
 /// A file that does not decode is none, whatever the host says: the default is drawn, and it is downloaded.
+/// Each file is decoded once for that, when it is first found.
 std::optional<std::string> cachedAvatar(int uid) {
     std::string file = host().getAvatarFile(uid);
-    if (file.empty() || file == Host::kNoFile || !decodes(file)) return std::nullopt;
+    if (file.empty() || file == Host::kNoFile || !isPicture(file)) return std::nullopt;
     return file;
 }
 
@@ -28,9 +29,12 @@ std::string savePathOf(int uid) {
     return path;
 }
 
+/// A body that is no picture counts as no answer, as a server's error page is one: it is not fetched again.
 ImageStatus save(const HttpResponse& response, const std::string& path) {
-    if (!response.succeeded()) return ImageStatus::NoResponse;
-    return replaceFile(path, response.body) ? ImageStatus::Available : ImageStatus::NotWritable;
+    if (!response.succeeded() || !bytesDecode(response.body)) return ImageStatus::NoResponse;
+    if (!replaceFile(path, response.body)) return ImageStatus::NotWritable;
+    knowPicture(path);
+    return ImageStatus::Available;
 }
 
 bool isImageSlot(int slot) {

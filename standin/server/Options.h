@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+#include "server/base/Database.h"
 
 namespace standin {
 
@@ -25,6 +28,9 @@ struct Options {
     bool manualClock = false;
     /// The time of day at the start, in seconds since 1970.
     std::optional<std::time_t> startTime;
+
+    /// Told, on the server's thread, of each step that is undone because the database cannot be written.
+    std::function<void(const StorageError&)> storageFailed;
 
     // For tests.
     bool cheapPasswordHashing = false;

@@ -127,6 +127,9 @@ struct Server::Parts {
             task();
             transaction.commit();
             committed = true;
+        } catch (const StorageError& error) {  // no fault of the server's, but its disk's
+            fmt::print(stderr, "stand-in server: {}\n", error.what());
+            if (context->options.storageFailed) context->options.storageFailed(error);
         } catch (const std::exception& error) {
             fmt::print(stderr, "stand-in server: {}\n", error.what());
             if (faults.size() < kFaultsKept) faults.emplace_back(error.what());

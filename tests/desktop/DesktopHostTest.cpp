@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/draw/ImageFile.h"
 #include "host/desktop/AvatarPicture.h"
+#include "support/Obstacles.h"
 #include "support/StageTest.h"
 #include "support/TempDir.h"
 
@@ -66,11 +67,22 @@ TEST_F(DesktopHostTest, TheDeviceIsMadeUpOnceForEachDataFolder) {
 }
 
 TEST_F(DesktopHostTest, ADeviceWhoseIdentityCannotBeReadStaysAsItIs) {
-    std::filesystem::create_directories(folder.path() / "other/device-id");
-    EXPECT_THAT([&] { DesktopHost(folder.path() / "other", {}); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr(
-                    (folder.path() / "other/device-id").string() + " cannot be read (it is a folder)")));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "other/device-id"));
+    const fs::path id = folder.path() / "other/device-id";
+    const std::pair<support::Obstacle, const char*> cases[] = {
+        {support::Obstacle::Folder, "这里是一个文件夹，不是文件。游戏没有改动它。请把这个文件夹移走"},
+        {support::Obstacle::Pipe, "这里不是普通文件，而是管道、设备或套接字。游戏没有改动它。请把它移走"},
+        {support::Obstacle::EndlessDevice, "这里不是普通文件，而是管道、设备或套接字。"},
+        {support::Obstacle::Huge, "它大得异常，不是游戏写下的文件。游戏没有改动它。请把它移走"},
+    };
+    for (const auto& [obstacle, told] : cases) {
+        fs::create_directories(id.parent_path());
+        const fs::file_type type = support::place(obstacle, id);
+        EXPECT_THAT([&] { DesktopHost(folder.path() / "other", {}); },
+                    testing::ThrowsMessage<std::exception>(
+                        testing::HasSubstr(fmt::format("无法读取本机的标识 {}：{}", id.string(), told))));
+        EXPECT_EQ(fs::symlink_status(id).type(), type);
+        fs::remove(id);
+    }
 }
 
 TEST_F(DesktopHostTest, AToastOutlivesTheSceneAndThenGoes) {

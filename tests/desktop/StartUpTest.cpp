@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/base/Files.h"
 #include "host/desktop/Setup.h"
+#include "support/Obstacles.h"
 #include "support/TempDir.h"
 
 namespace cardhall {
@@ -82,23 +83,37 @@ TEST_F(SetupTest, EachProblemIsNamed) {
     };
     for (const auto& [json, problem] : cases) EXPECT_THAT(applyWith(json), HasSubstr(problem));
 
-    fs::create_directories(options.data / "lock");
-    EXPECT_THAT(applyWith("{}"), testing::AllOf(HasSubstr(fmt::format("its file {} (it is a folder)",
-                                                                      (options.data / "lock").string())),
-                                                Not(HasSubstr("cannot use the data folder"))));
+    const fs::path lock = options.data / "lock";
+    const std::pair<support::Obstacle, const char*> locks[] = {
+        {support::Obstacle::Folder, "这里是一个文件夹，不是文件。请把这个文件夹移走，然后重新启动游戏。"},
+        {support::Obstacle::Pipe, "这里不是普通文件，而是管道、设备或套接字。请把它移走，然后重新启动游戏。"},
+    };
+    for (const auto& [obstacle, told] : locks) {
+        fs::create_directories(options.data);
+        support::place(obstacle, lock);
+        EXPECT_EQ(applyWith("{}"), fmt::format("无法锁定数据文件夹 {}，它的锁文件 {}：{}",
+                                               options.data.string(), lock.string(), told));
+        fs::remove(lock);
+    }
+    const fs::path own = options.data;
     options.data = options.config / "data";
-    EXPECT_THAT(applyWith("{}"), HasSubstr("cannot use the data folder"));
+    EXPECT_EQ(applyWith("{}"), fmt::format("无法使用数据文件夹 {}：它所在的文件夹的位置上是一个文件。"
+                                           "请把那个文件移走，然后重新启动游戏。",
+                                           options.data.string()));
+    options.data = own;
     options.assets /= "absent";
-    EXPECT_THAT(applyWith("{}"), HasSubstr("holds no MyRes/"));
+    EXPECT_THAT(applyWith("{}"), HasSubstr("其中没有 MyRes。请重新安装游戏。"));
     options.config = options.assets;
-    EXPECT_THAT(applyOptions(options, data), HasSubstr("cannot be read"));
+    EXPECT_THAT(applyOptions(options, data), HasSubstr("无法读取配置文件"));
 }
 
 TEST_F(SetupTest, ADataFolderServesOneGameAtATime) {
     {
         DataFolder first;
         ASSERT_EQ(first.claim(options.data), "");
-        EXPECT_THAT(applyOptions(options, data), HasSubstr("another game is already running"));
+        EXPECT_EQ(applyOptions(options, data),
+                  fmt::format("另一个游戏正在使用数据文件夹 {}。请先关闭那个游戏，然后重新启动。",
+                              options.data.string()));
     }
     EXPECT_EQ(applyOptions(options, data), "");
 }

@@ -1,13 +1,14 @@
 #include "engine/base/Files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 
 #include "engine/base/Settings.h"
+#include "support/Obstacles.h"
 #include "support/TempDir.h"
-#include "support/Unreadable.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,20 @@ TEST_F(FilesTest, OnlyAFileThatIsNotThereIsMissing) {
     EXPECT_EQ(inFolder.why(), "it is a folder");
     support::placeUnopenable(folder.path() / "socket");
     EXPECT_TRUE(readStoredFile(folder.path() / "socket").isUnreadable());
+
+    const std::pair<support::Obstacle, const char*> others[] = {
+        {support::Obstacle::Pipe, "it is not a plain file"},
+        {support::Obstacle::EndlessDevice, "it is not a plain file"},
+        {support::Obstacle::Huge, "it is far too large"},
+    };
+    int placed = 0;
+    for (const auto& [obstacle, why] : others) {
+        const std::filesystem::path other = folder.path() / std::to_string(++placed);
+        support::place(obstacle, other);
+        const FileRead read = readStoredFile(other);
+        EXPECT_TRUE(read.isUnreadable()) << why;
+        EXPECT_EQ(read.why(), why);
+    }
 }
 
 TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoDraft) {
@@ -77,12 +92,16 @@ TEST_F(FilesTest, FlushedSettingsOutlastARestart) {
 }
 
 TEST_F(FilesTest, SettingsThatCannotBeReadAreNotWrittenOver) {
-    support::placeUnopenable(file);
-    settings().open(file);
-    settings().set("quiet", 1);
-    EXPECT_FALSE(settings().flush());
-    EXPECT_EQ(settings().getInt("quiet"), 1);
-    EXPECT_TRUE(std::filesystem::is_socket(file));
+    for (const support::Obstacle obstacle :
+         {support::Obstacle::Socket, support::Obstacle::Pipe, support::Obstacle::Folder}) {
+        const std::filesystem::file_type type = support::place(obstacle, file);
+        settings().open(file);
+        settings().set("quiet", 1);
+        EXPECT_FALSE(settings().flush());
+        EXPECT_EQ(settings().getInt("quiet"), 1);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(FilesTest, DamagedSettingsReadAsEmpty) {
@@ -91,6 +110,16 @@ TEST_F(FilesTest, DamagedSettingsReadAsEmpty) {
         ASSERT_TRUE(replaceFile(file, damaged));
         settings().open(file);
         EXPECT_EQ(settings().getInt("quiet", 9), 9) << damaged;
+        settings().set("sound", 1);
+        ASSERT_TRUE(settings().flush());
+
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("file.damaged-"))
+                kept.push_back(readFile(entry.path()).value_or("(unreadable)"));
+            if (entry.path() != file) std::filesystem::remove(entry.path());
+        }
+        EXPECT_THAT(kept, testing::ElementsAre(damaged)) << "kept beside it before it was replaced";
     }
 }
 

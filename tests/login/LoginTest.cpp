@@ -11,7 +11,7 @@
 #include "login/Register.h"
 #include "login/Splash.h"
 #include "support/GameTest.h"
-#include "support/Unreadable.h"
+#include "support/Obstacles.h"
 #include "support/server/ApiClient.h"
 
 namespace support {
@@ -91,38 +91,40 @@ TEST_F(LoginTest, AStoredAccountThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     const int uid = model().uid;
     const struct {
         const char* file;
-        bool asFolder;
-        const char* why;
+        Obstacle obstacle;
+        const char* wrong;
     } cases[] = {
-        {".qolmex", true, "这里是一个文件夹"},
-        {".qolmex", false, "No such device or address"},
-        {".qolmexKey", true, "这里是一个文件夹"},
+        {".qolmex", Obstacle::Folder, "这里是一个文件夹，不是文件"},
+        {".qolmex", Obstacle::Socket, "这里不是普通文件，而是管道、设备或套接字"},
+        {".qolmex", Obstacle::Pipe, "这里不是普通文件，而是管道、设备或套接字"},
+        {".qolmex", Obstacle::EndlessDevice, "这里不是普通文件，而是管道、设备或套接字"},
+        {".qolmex", Obstacle::Huge, "它大得异常，不是游戏写下的文件"},
+        {".qolmexKey", Obstacle::Folder, "这里是一个文件夹，不是文件"},
+        {".qolmexKey", Obstacle::Pipe, "这里不是普通文件，而是管道、设备或套接字"},
     };
-    for (const auto& [name, asFolder, why] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& [name, obstacle, wrong] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", name, wrong));
         useDevice();
         const std::filesystem::path file = deviceFolder() / name, kept = deviceFolder() / "kept";
         std::filesystem::rename(file, kept);
-        if (asFolder) {
-            std::filesystem::create_directory(file);
-        } else {
-            placeUnopenable(file);
-        }
+        const auto type = place(obstacle, file);
         const std::size_t logins = server().requests("Login").size();
         launch();
-        const std::string problem = fmt::format("无法读取账号文件 {}（{}）", file.string(), why);
+        const std::string problem =
+            fmt::format("无法读取账号文件 {}：{}。为保护您的账号，游戏没有改动它。", file.string(), wrong);
         waitForText(problem, 3);
-        answer("common-ok01.png");
+        slide();
+        shot("unreadable-account.png");
+        answer("common-retry01.png");
         wait(1);
         EXPECT_TRUE(showsText(problem)) << "the retry finds it as it was";
         EXPECT_EQ(server().requests("Login").size(), logins);
         EXPECT_EQ(server().requests("AutoRegister").size(), 1u);
-        EXPECT_EQ(std::filesystem::is_directory(file), asFolder);
-        EXPECT_EQ(std::filesystem::is_socket(file), !asFolder);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
 
         std::filesystem::remove(file);
         std::filesystem::rename(kept, file);
-        answer("common-ok01.png");
+        answer("common-retry01.png");
         waitFor<Lobby>(3);
         EXPECT_EQ(model().uid, uid);
     }
@@ -135,6 +137,7 @@ TEST_F(LoginTest, ADamagedAccountIsKeptAsideBeforeANewOneIsMade) {
     } cases[] = {
         {".qolmex", R"({"user": "a)"},
         {".qolmex", "[1]"},
+        {".qolmex", ""},
         {".qolmexKey", std::string(64, 'a')},  // a key, but not the one that protects the password
         {".qolmexKey", "zz"},
     };
@@ -157,6 +160,89 @@ TEST_F(LoginTest, ADamagedAccountIsKeptAsideBeforeANewOneIsMade) {
         const std::vector<std::string> keptKeys = filesNamed(".qolmexKey.damaged-", device);
         EXPECT_EQ(keptKeys, damage == "zz" ? std::vector<std::string>{"zz"} : std::vector<std::string>{});
     }
+}
+
+TEST_F(LoginTest, AnAccountThatCannotBeStoredIsToldAndStoredOnceItCanBe) {
+    const struct {
+        const char* file;
+        const char* how;    // what the player is told, after the file's path
+        bool completing;    // the new password of a completed account, else a new account
+        bool full = false;  // the disk, else a folder in the file's place
+    } cases[] = {
+        {".qolmex", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", false},
+        {".qolmexKey", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", false},
+        {".qolmex", "这里是一个文件夹，不是文件。请把这个文件夹移走，游戏随即自动保存", true},
+        {".qolmex", "存储空间已满。请清理出一些存储空间，游戏随即自动保存", false, true},
+    };
+    int device = 0;
+    for (const auto& [name, how, completing, full] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", name, completing));
+        const std::filesystem::path file = deviceFolder(++device) / name;
+        const std::string told = fmt::format("账号无法保存到本机：{} {}", file.string(), how);
+        useDevice(device);
+        const char* action = completing ? "CompleteInfo" : "AutoRegister";
+        if (completing) {
+            signIn();
+            director().show<Register>();
+            fillIn("完善者" + std::to_string(device), "secret-1");
+        }
+        server().hold(action);
+        const std::size_t asked = server().requests(action).size();
+        completing ? press("user-modify01.png") : launch();
+        for (int tries = 0; tries < 30 && server().requests(action).size() == asked; ++tries) wait(0.1f);
+        std::optional<FullDisk> disk;
+        if (full) {
+            ASSERT_TRUE(replaceFile(deviceFolder(device) / "limit", std::string(64, 'x')));  // a key fits
+            disk.emplace(deviceFolder(device) / "limit");
+        } else {
+            std::filesystem::remove(file);
+            std::filesystem::create_directory(file);
+        }
+        server().release(action);
+        if (completing) {
+            waitForText("完善账号成功", 2);
+        } else {
+            waitFor<Lobby>(3);
+        }
+        const int uid = model().uid;
+        EXPECT_THAT(toasts(), testing::Contains(HasSubstr(told)));
+        wait(3);
+        EXPECT_THAT(toasts(), testing::Contains(HasSubstr(told)).Times(1)) << "told once";
+        EXPECT_EQ(std::filesystem::is_directory(file), !full) << "nothing is moved away unasked";
+
+        disk.reset();
+        if (!full) std::filesystem::remove(file);
+        wait(3);
+        EXPECT_EQ(lastToast(), "账号已保存到本机");
+        signInOn(device);
+        EXPECT_EQ(model().uid, uid);
+        EXPECT_EQ(server().requests("AutoRegister").size(), static_cast<std::size_t>(device));
+    }
+}
+
+TEST_F(LoginTest, DraftsThatAGameEndedDuringAWriteLeftAreRemovedAtTheNextStart) {
+    signIn();
+    const std::filesystem::path chats = deviceFolder() / "chats" / std::to_string(model().uid);
+    useDevice();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto leave = [&](const std::filesystem::path& file, std::filesystem::file_time_type when) {
+        ASSERT_TRUE(replaceFile(file, "{"));
+        std::filesystem::last_write_time(file, when);
+    };
+    const std::filesystem::path left[] = {chats / "10001.json.Ab12Cd", deviceFolder() / ".qolmex.x1Y2z3",
+                                          deviceFolder() / "settings.000000",
+                                          deviceFolder() / "avatars/7.mypng.QQ11ww"};
+    for (const auto& file : left) leave(file, now - std::chrono::hours(1));
+    const std::filesystem::path kept[] = {chats / "10001.json", deviceFolder() / "notes.txt",
+                                          deviceFolder() / ".qolmex.long-name"};
+    for (const auto& file : kept) leave(file, now - std::chrono::hours(1));
+    const std::filesystem::path newer = chats / "10002.json.Zz99zz";  // another game's, which began later
+    leave(newer, now + std::chrono::hours(1));
+
+    launch();
+    for (const auto& file : left) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(newer));
 }
 
 TEST_F(LoginTest, EachObstacleAsksToRetryAndTheRetryGetsIn) {

@@ -6,6 +6,7 @@
 #include "minigames/activities/Bonus.h"
 #include "minigames/activities/Broke.h"
 #include "support/GameTest.h"
+#include "support/Obstacles.h"
 #include "ui/dialogs/Notice.h"
 
 namespace support {
@@ -86,6 +87,33 @@ TEST_F(ActivitiesTest, AClosedBonusLeadsOnAndAFailedOneDoesNot) {
     EXPECT_EQ(lastToast(), "领取每日登陆奖励错误");
     EXPECT_EQ(model().is_get, 0);
     EXPECT_EQ(find<Popup>(), nullptr);
+}
+
+TEST_F(ActivitiesTest, AServerThatCannotSaveTellsThePlayerOnceAndSavesAgainWhenItCan) {
+    arrive();
+    const int gold = owned(Item::Gold);
+    const char* told =
+        "存储空间已满，游戏无法保存，刚才的结果没有记下。请清理出一些存储空间，之后的游戏会照常保存。";
+    FullDisk disk(serverFolder() / "store/server.db-wal");
+    const auto claim = [&] {
+        model().noticeShown = model().bonusShown = false;
+        director().show<Lobby>();
+        wait(0.8f);
+        act("bonus-get01.png");
+    };
+    act("bonus-get01.png");
+    claim();
+    EXPECT_EQ(model().is_get, 0);
+    disk.lift();
+    shot("cannot-save.png");
+    EXPECT_THAT(toasts(), testing::Contains("领取每日登陆奖励错误").Times(2));
+    EXPECT_THAT(toasts(), testing::Contains(told).Times(1));
+    EXPECT_EQ(owned(Item::Gold), gold);
+
+    claim();
+    EXPECT_EQ(owned(Item::Gold), gold + 5000);
+    EXPECT_EQ(model().money, gold + 5000);
+    EXPECT_THAT(toasts(), testing::Contains(told).Times(1));
 }
 
 TEST_F(ActivitiesTest, BecomingVipCollectsTheBonusAndOpensTheShop) {

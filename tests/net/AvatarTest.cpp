@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/base/Files.h"
 #include "net/NetTest.h"
 #include "net/ScreenUtils.h"
@@ -61,19 +63,49 @@ TEST_F(AvatarTest, ACachedFileThatDoesNotDecodeIsNoAvatarAndIsFetchedAgain) {
     EXPECT_EQ(api().getImagePath(5, 1), cached);
 }
 
+TEST_F(AvatarTest, APictureIsDecodedOnceForEachContentOfItsFile) {
+    ASSERT_TRUE(replaceFile(savedFile(5), kPicture));
+    EXPECT_EQ(api().getImagePath(5, 1), savedFile(5));
+    const auto written = std::filesystem::last_write_time(savedFile(5));
+    // The same file, size and time: only a decode would tell this from the picture that was there.
+    std::ofstream(savedFile(5), std::ios::binary | std::ios::in) << std::string(kPicture.size(), 'x');
+    std::filesystem::last_write_time(savedFile(5), written);
+    for (int look = 0; look < 50; ++look) ASSERT_EQ(api().getImagePath(5, 1), savedFile(5));
+
+    std::filesystem::last_write_time(savedFile(5), written + std::chrono::seconds(1));
+    EXPECT_EQ(api().getImagePath(5, 1), "MyRes/Common/Common/gg.png") << "a changed file is looked at anew";
+    ASSERT_TRUE(replaceFile(savedFile(5), kPicture));
+    EXPECT_EQ(api().getImagePath(5, 1), savedFile(5)) << "and so is a replaced one";
+}
+
+TEST_F(AvatarTest, ADownloadThatIsNoPictureFailsAndIsNotFetchedAgain) {
+    for (const std::string& body : {"<html>502</html>"s, kPicture.substr(0, 12), ""s}) {
+        SCOPED_TRACE(body);
+        const int uid = 5 + static_cast<int>(body.size());
+        api().doGetImageByUri(uid, "faces/x.png");
+        http.next().answer(body);
+        EXPECT_EQ(api().getImages(uid)->status, ImageStatus::NoResponse);
+        EXPECT_FALSE(std::filesystem::exists(savedFile(uid)));
+        EXPECT_EQ(api().doGetImageByUri(uid, "faces/x.png"), 1);
+        EXPECT_EQ(api().getImagePath(uid, 2), "MyRes/Common/Common/mm.png");
+        EXPECT_EQ(httpClient().inFlight(), 0);
+    }
+}
+
 TEST_F(AvatarTest, AReusedSlotDescribesItsLatestRequestAndEachPictureGetsItsOwnFile) {
+    const std::string five = kPicture, six = "P6 2 1 255\n\0\xff\0\0\xff\0"s;
     api().doGetImageByUri(2, 5, "5.png");
     HttpExchange earlier = http.next();
     api().doGetImageByUri(2, 6, "6.png");
     HttpExchange later = http.next();
 
-    earlier.answer("five");
+    earlier.answer(five);
     EXPECT_EQ(api().imagePacket(2).status, ImageStatus::Pending);
-    later.answer("six");
+    later.answer(six);
     EXPECT_TRUE(api().imagePacket(2).isAvailable());
     EXPECT_EQ(api().imagePacket(2).path, savedFile(6));
-    EXPECT_EQ(readFile(savedFile(5)), "five");
-    EXPECT_EQ(readFile(savedFile(6)), "six");
+    EXPECT_EQ(readFile(savedFile(5)), five);
+    EXPECT_EQ(readFile(savedFile(6)), six);
 
     api().doGetImageByUri(10, 8, "8.png");
     EXPECT_EQ(api().imagePacket(10).status, ImageStatus::NoResponse);
@@ -83,7 +115,7 @@ TEST_F(AvatarTest, AReusedSlotDescribesItsLatestRequestAndEachPictureGetsItsOwnF
 TEST_F(AvatarTest, OnlyADownloadThatGotNoResponseIsNeverTriedAgain) {
     std::filesystem::remove(folder.path() / "avatars");
     api().doGetImageByUri(5, "5.png");
-    http.next().answer("five");
+    http.next().answer(kPicture);
     EXPECT_EQ(api().getImages(5)->status, ImageStatus::NotWritable);
 
     EXPECT_EQ(api().doGetImageByUri(5, "5.png"), 0);

@@ -2,6 +2,7 @@
 #include "social/broadcast/BuzzScene.h"
 #include "social/friends/ChatPacket.h"
 #include "social/friends/FriendProtocol.h"
+#include "support/Obstacles.h"
 
 namespace support {
 namespace {
@@ -182,6 +183,65 @@ TEST_F(FriendsTest, LinesThatCannotBeStoredAreShownForTheRunAndStoredWhenTheyCan
         const auto stored = parseJson(readFile(history).value_or("")).value_or(Json::Value());
         EXPECT_EQ(stored["data"].size(), before + 5) << "everything of the run is stored with it";
     }
+}
+
+TEST_F(FriendsTest, AHistoryThatCouldBeReadIsNeverShorterAfterAWrite) {
+    askToBeFriends(kBot);
+    const std::filesystem::path history = Utils::chatFilePath(model().uid, kBot);
+    const std::filesystem::path kept = history.parent_path() / "kept";
+    const auto stored = [&] {
+        const auto file = parseJson(readFile(history).value_or("")).value_or(Json::Value());
+        std::vector<std::string> lines;
+        for (const Json::Value& entry : file["data"]) lines.push_back(entry["msg"].asString());
+        return lines;
+    };
+    ASSERT_TRUE(ChatPacket(model().uid, kBot).putChat(std::vector(8, ChatEntry{.ts = 5, .msg = "旧"})));
+    const std::string damage = R"({"data": [{"msg": "半)";
+    const std::pair<const char*, std::function<void()>> turns[] = {
+        {"hidden by a folder",
+         [&] {
+             std::filesystem::rename(history, kept);
+             std::filesystem::create_directory(history);
+         }},
+        {"given back",
+         [&] {
+             std::filesystem::remove(history);
+             std::filesystem::rename(kept, history);
+         }},
+        {"hidden by a pipe",
+         [&] {
+             std::filesystem::rename(history, kept);
+             place(Obstacle::Pipe, history);
+         }},
+        {"given back",
+         [&] {
+             std::filesystem::remove(history);
+             std::filesystem::rename(kept, history);
+         }},
+        {"damaged", [&] { ASSERT_TRUE(replaceFile(history, damage)); }},
+    };
+    openChat();
+    int said = 0;
+    for (const auto& [turn, stage] : turns) {
+        SCOPED_TRACE(turn);
+        stage();
+        const std::vector<std::string> before = stored();  // none when it cannot be read
+        say(fmt::format("第{}句", ++said));
+        wait(5);
+        EXPECT_TRUE(showsText(fmt::format("第{}句", said)));
+        const std::vector<std::string> after = stored();
+        if (before.empty()) continue;
+        ASSERT_GE(after.size(), before.size());
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + std::ssize(before)), before)
+            << "what the file held is still there, in its order";
+    }
+    EXPECT_THAT(stored(), ElementsAre(fmt::format("第{}句", said), testing::_)) << "and its answer";
+    std::vector<std::string> keptAside;
+    for (const auto& entry : std::filesystem::directory_iterator(history.parent_path())) {
+        if (entry.path().filename().string().starts_with(history.filename().string() + ".damaged-"))
+            keptAside.push_back(readFile(entry.path()).value_or("(unreadable)"));
+    }
+    EXPECT_THAT(keptAside, ElementsAre(damage));
 }
 
 TEST_F(FriendsTest, AHistoryOfMoreThanNinetyStartsAnewAtTheSync) {

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "BuiltInServer.h"
+
 #include "app/GameApplication.h"
 #include "engine/base/WallClock.h"
 #include "engine/http/HttpClient.h"
@@ -16,13 +18,15 @@ Game::~Game() {
 }
 
 void Game::startServer(const std::filesystem::path& folder, std::uint64_t seed) {
-    server_.emplace(standin::Options{.dataDirectory = folder,
-                                     .seed = seed,
-                                     .manualClock = true,
-                                     .startTime = wallClock().seconds(),
-                                     .cheapPasswordHashing = true,
-                                     .durable = false,
-                                     .recordRequests = true});
+    standin::Options options{.dataDirectory = folder,
+                             .seed = seed,
+                             .manualClock = true,
+                             .startTime = wallClock().seconds(),
+                             .cheapPasswordHashing = true,
+                             .durable = false,
+                             .recordRequests = true};
+    standin::tellPlayerWhenStorageFails(options);  // as the built-in server does
+    server_.emplace(std::move(options));
 }
 
 void Game::launchApplication() {

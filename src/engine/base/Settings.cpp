@@ -15,6 +15,7 @@ namespace engine {
 void Settings::open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
+    isDamaged_ = false;
     FileRead read = readStoredFile(file_);
     isUnreadable_ = read.isUnreadable();
     if (isUnreadable_) {
@@ -26,6 +27,7 @@ void Settings::open(std::filesystem::path file) {
         if (lines >> std::quoted(key) && lines >> values_[key]) continue;
         logWarning("The settings in {} are damaged and start afresh", file_.string());
         values_.clear();
+        isDamaged_ = true;
         return;
     }
 }
@@ -47,6 +49,8 @@ void Settings::set(std::string_view key, double value) {
 bool Settings::flush() const {
     if (file_.empty()) return true;
     if (isUnreadable_) return false;
+    if (isDamaged_ && !keepDamagedFile(file_)) return false;
+    isDamaged_ = false;
     std::ostringstream lines;
     for (const auto& [key, value] : values_) lines << std::quoted(key) << fmt::format(" {}\n", value);
     return replaceFile(file_, lines.str());

@@ -12,8 +12,9 @@ namespace engine {
 
 class Settings : public Singleton<Settings> {
 public:
-    /// Reads the store; a missing or damaged file reads as empty. Until then values live in memory only, and
-    /// so they do when the file is there but cannot be read: nothing is then written over it.
+    /// Reads the store; a missing or damaged file reads as empty, and a damaged one is kept beside it before
+    /// the next flush replaces it. Until then values live in memory only, and so they do when the file is
+    /// there but cannot be read: nothing is then written over it.
     void open(std::filesystem::path file);
 
     int getInt(std::string_view key, int fallback = 0) const;
@@ -27,6 +28,7 @@ public:
 private:
     std::filesystem::path file_;
     bool isUnreadable_ = false;
+    mutable bool isDamaged_ = false;
     std::map<std::string, double, std::less<>> values_;
 };
 

@@ -1,10 +1,13 @@
 #include "engine/draw/ImageFile.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/base/Handle.h"
+#include "engine/base/Singleton.h"
 
 namespace engine {
 namespace {
@@ -37,7 +40,56 @@ SurfacePtr load(const std::filesystem::path& file) {
     return loaded;
 }
 
+/// What isPicture() found of each file, and the file as it was then.
+struct PictureChecks : Singleton<PictureChecks> {
+    struct Check {
+        ino_t inode = 0;  ///< a replacing write makes a new one
+        off_t size = 0;
+        timespec written{};
+        bool isPicture = false;
+
+        bool isSameFile(const Check& other) const {
+            return inode == other.inode && size == other.size && written.tv_sec == other.written.tv_sec &&
+                   written.tv_nsec == other.written.tv_nsec;
+        }
+    };
+    std::map<std::filesystem::path, Check> files;
+};
+
+/// The file as it is now; nothing when it is not a plain file.
+std::optional<PictureChecks::Check> stateOf(const std::filesystem::path& file) {
+    struct stat about {};
+    if (stat(file.c_str(), &about) != 0 || !S_ISREG(about.st_mode)) return std::nullopt;
+    return PictureChecks::Check{.inode = about.st_ino, .size = about.st_size, .written = about.st_mtim};
+}
+
 }  // namespace
+
+bool bytesDecode(std::string_view bytes) {
+    const SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return loaded && isSensible({loaded->w, loaded->h});
+}
+
+bool isPicture(const std::filesystem::path& file) {
+    std::optional<PictureChecks::Check> now = stateOf(file);
+    auto& files = PictureChecks::getInstance().files;
+    if (!now) {
+        files.erase(file);
+        return false;
+    }
+    const auto known = files.find(file);
+    if (known != files.end() && known->second.isSameFile(*now)) return known->second.isPicture;
+    now->isPicture = decodes(file);
+    files.insert_or_assign(file, *now);
+    return now->isPicture;
+}
+
+void knowPicture(const std::filesystem::path& file) {
+    std::optional<PictureChecks::Check> now = stateOf(file);
+    if (!now) return;
+    now->isPicture = true;
+    PictureChecks::getInstance().files.insert_or_assign(file, *now);
+}
 
 std::optional<Size> measureImage(const std::filesystem::path& file) {
     if (const auto size = sizeInPngHeader(file)) return isSensible(*size) ? size : std::nullopt;

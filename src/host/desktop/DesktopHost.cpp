@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/MiscValue.h"
+#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/http/HttpClient.h"
 #include "host/desktop/AvatarPicture.h"
@@ -54,16 +55,19 @@ DesktopHost::DesktopHost(std::filesystem::path dataFolder, CopyToClipboard copy)
 
 std::string DesktopHost::loadDeviceId() {
     const FileRead stored = LocalHost::readStringFromFile(kDeviceIdName);
+    const std::string file = (std::filesystem::path(getGamePath()) / kDeviceIdName).string();
     if (stored.isUnreadable()) {
-        throw std::runtime_error(fmt::format(
-            "the device's identity {} cannot be read ({}), and was left as it is: make it readable, "
-            "or move it away to be a new device",
-            (std::filesystem::path(getGamePath()) / kDeviceIdName).string(), stored.why()));
+        const Utils::FileTrouble trouble = Utils::readTrouble(stored.problem);
+        throw std::runtime_error(
+            fmt::format("无法读取本机的标识 {}：{}。游戏没有改动它。{}，然后重新启动游戏。", file,
+                        trouble.wrong, trouble.helps));
     }
     std::string id = stored.content;
     if (id.size() == kDeviceIdDigits && id.find_first_not_of("0123456789") == std::string::npos) return id;
-    if (!keepDamaged(kDeviceIdName, id))
-        throw std::runtime_error("the device's damaged identity cannot be kept");
+    if (!stored.isMissing() && !keepDamaged(kDeviceIdName, id)) {
+        throw std::runtime_error(fmt::format(
+            "本机的标识 {} 已损坏，而且无法在旁边另存一份。请清理出一些存储空间，然后重新启动游戏。", file));
+    }
 
     std::random_device entropy;  // not the game's source of chance, which may be seeded
     id.resize(kDeviceIdDigits);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Config.h"
+#include "core/Utils.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 
@@ -12,7 +13,8 @@ namespace {
 std::string useAssets(const std::filesystem::path& folder) {
     std::error_code error;
     if (!is_directory(folder / "MyRes", error)) {
-        return fmt::format("the asset folder {} is missing or holds no MyRes/", folder.string());
+        return fmt::format("找不到游戏的图片和声音：文件夹 {} 不存在，或其中没有 MyRes。请重新安装游戏。",
+                           folder.string());
     }
     assets().setRoot(absolute(folder, error));
     return {};
@@ -20,12 +22,16 @@ std::string useAssets(const std::filesystem::path& folder) {
 
 std::string useConfig(const std::filesystem::path& file) {
     if (file.empty()) return {};
-    const auto text = readFile(file);
-    const std::string problem = text ? config().merge(*text) : "it cannot be read";
+    const FileRead read = readStoredFile(file);
+    if (!read.isRead()) {
+        const Utils::FileTrouble trouble = read.isMissing() ? Utils::FileTrouble{"它不存在", "请检查它的名字"}
+                                                            : Utils::readTrouble(read.problem);
+        return fmt::format("无法读取配置文件 {}：{}。{}。", file.string(), trouble.wrong, trouble.helps);
+    }
+    const std::string problem = config().merge(read.content);
     return problem.empty() ? problem
-                           : fmt::format("cannot use the configuration {}: {}", file.string(), problem);
+                           : fmt::format("配置文件 {} 有误（{}）。请改正这个文件。", file.string(), problem);
 }
-
 }  // namespace
 
 std::string applyOptions(const Options& options, DataFolder& data) {

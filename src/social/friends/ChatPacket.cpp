@@ -1,20 +1,26 @@
 #include "social/friends/ChatPacket.h"
 
+#include <algorithm>
+
 #include "core/Host.h"
 #include "core/JsonView.h"
 #include "core/Utils.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace cardhall {
 namespace {
 
-constexpr const char* kCannotSave =
-    "聊天记录无法保存到本机（存储空间已满或没有写入权限），本次游戏中仍可查看";
-
 /// The histories that could not be written, by own uid and friend, as they are shown until the end of the
-/// run.
+/// run: each with the lines that the file held when it was last to be written, which it then had in it.
+/// Lines that the file holds beyond those are the game's too, and are kept with them.
+struct Unsaved {
+    std::vector<ChatEntry> entries;
+    std::vector<ChatEntry> seen;
+};
+
 struct UnsavedChats : Singleton<UnsavedChats> {
-    std::map<std::pair<int, int>, std::vector<ChatEntry>> histories;
+    std::map<std::pair<int, int>, Unsaved> histories;
     bool told = false;
 };
 
@@ -28,6 +34,76 @@ void writeParty(Json::Value& entry, const std::string& prefix, const Friend& par
     entry[prefix + "name"] = party.name;
 }
 
+/// The history as the file holds it.
+struct StoredHistory {
+    FileRead read;
+    std::vector<ChatEntry> entries;
+    /// There, and not a history.
+    bool isDamaged = false;
+};
+
+StoredHistory readHistory(int uid, int peer) {
+    StoredHistory history{.read = Utils::readChatFile(uid, peer)};
+    if (history.read.isUnreadable()) {
+        logWarning("ChatPacket: the chat with [{}] cannot be read: {}", peer, history.read.why());
+        return history;
+    }
+    if (!history.read.isRead()) return history;
+    const Json::Value file = parseJson(history.read.content).value_or(Json::Value(Json::arrayValue));
+    history.isDamaged = !file.isObject() && !file.isNull();
+    for (const JsonView entry : JsonView(file)["data"]) {
+        history.entries.push_back(
+            {readParty(entry, "f"), readParty(entry, "t"), entry["ts"].asInt(), entry["msg"].asString()});
+    }
+    return history;
+}
+
+/// The lines of `all` that are not among `known`, each of which stands for one of them, in order.
+std::vector<ChatEntry> beyond(const std::vector<ChatEntry>& all, std::vector<ChatEntry> known) {
+    std::vector<ChatEntry> more;
+    for (const ChatEntry& entry : all) {
+        const auto same =
+            std::ranges::find_if(known, [&](const ChatEntry& k) { return isSameLine(k, entry); });
+        if (same == known.end()) {
+            more.push_back(entry);
+        } else {
+            known.erase(same);
+        }
+    }
+    return more;
+}
+
+std::string serialised(const std::vector<ChatEntry>& entries) {
+    Json::Value file(Json::objectValue);
+    for (const ChatEntry& entry : entries) {
+        Json::Value& stored = file["data"].append(Json::objectValue);
+        writeParty(stored, "f", entry.from);
+        writeParty(stored, "t", entry.to);
+        stored["ts"] = entry.ts;
+        stored["msg"] = entry.msg;
+    }
+    return toStyledJson(file);
+}
+
+/// Why the history could not be written; nothing when it is. A file that cannot be read is not written
+/// over, and a damaged one is first kept aside.
+std::error_code write(int uid, int peer, const StoredHistory& stored, const std::vector<ChatEntry>& entries) {
+    const std::filesystem::path file = Utils::chatFilePath(uid, peer);
+    if (file.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (stored.read.isUnreadable()) return stored.read.problem;
+    if (stored.isDamaged && !keepDamagedFile(file)) return std::make_error_code(std::errc::io_error);
+    return writeWholeFile(file, serialised(entries));
+}
+
+void tellOnce(int uid, int peer, std::error_code problem, bool unreadable) {
+    if (std::exchange(UnsavedChats::getInstance().told, true)) return;
+    const Utils::FileTrouble trouble =
+        unreadable ? Utils::readTrouble(problem) : Utils::writeTrouble(problem);
+    host().showToast(fmt::format("聊天记录无法保存到本机：{} {}。{}；本次游戏中仍可查看。",
+                                 Utils::chatFilePath(uid, peer).string(), trouble.wrong, trouble.helps),
+                     Host::kLongToast);
+}
+
 }  // namespace
 
 bool isSameLine(const ChatEntry& a, const ChatEntry& b) {
@@ -35,17 +111,12 @@ bool isSameLine(const ChatEntry& a, const ChatEntry& b) {
 }
 
 std::vector<ChatEntry> ChatPacket::getChat() const {
+    StoredHistory stored = readHistory(uid_, peer_);
     const auto& unsaved = UnsavedChats::getInstance().histories;
-    if (const auto kept = unsaved.find({uid_, peer_}); kept != unsaved.end()) return kept->second;
-    const FileRead read = Utils::readChatFile(uid_, peer_);
-    if (read.isUnreadable())
-        logWarning("ChatPacket: the chat with [{}] cannot be read: {}", peer_, read.why());
-    const Json::Value file = parseJson(read.content).value_or(Json::Value());
-    std::vector<ChatEntry> entries;
-    for (const JsonView entry : JsonView(file)["data"]) {
-        entries.push_back(
-            {readParty(entry, "f"), readParty(entry, "t"), entry["ts"].asInt(), entry["msg"].asString()});
-    }
+    const auto kept = unsaved.find({uid_, peer_});
+    if (kept == unsaved.end()) return std::move(stored.entries);
+    std::vector<ChatEntry> entries = beyond(stored.entries, kept->second.seen);
+    entries.insert(entries.end(), kept->second.entries.begin(), kept->second.entries.end());
     return entries;
 }
 
@@ -55,22 +126,16 @@ int ChatPacket::lastTime() const {
 }
 
 bool ChatPacket::putChat(const std::vector<ChatEntry>& entries) const {
-    Json::Value file(Json::objectValue);
-    for (const ChatEntry& entry : entries) {
-        Json::Value& stored = file["data"].append(Json::objectValue);
-        writeParty(stored, "f", entry.from);
-        writeParty(stored, "t", entry.to);
-        stored["ts"] = entry.ts;
-        stored["msg"] = entry.msg;
-    }
-    UnsavedChats& unsaved = UnsavedChats::getInstance();
-    if (!Utils::readChatFile(uid_, peer_).isUnreadable() &&
-        Utils::putChatToFile(uid_, peer_, toStyledJson(file))) {
-        unsaved.histories.erase({uid_, peer_});
+    const StoredHistory stored = readHistory(uid_, peer_);
+    auto& unsaved = UnsavedChats::getInstance().histories;
+    const std::error_code problem = write(uid_, peer_, stored, entries);
+    if (!problem) {
+        unsaved.erase({uid_, peer_});
         return true;
     }
-    unsaved.histories.insert_or_assign({uid_, peer_}, entries);
-    if (!std::exchange(unsaved.told, true)) host().showToast(kCannotSave, Host::kLongToast);
+    unsaved.insert_or_assign({uid_, peer_},
+                             Unsaved{entries, stored.isDamaged ? std::vector<ChatEntry>() : stored.entries});
+    tellOnce(uid_, peer_, problem, stored.read.isUnreadable());
     return false;
 }
 

@@ -26,14 +26,14 @@ public:
     ChatPacket(int uid, int peer) : uid_(uid), peer_(peer) {}
 
     /// Oldest first. A file that is missing, damaged or unreadable has none; one that could not be written
-    /// is what it would have held.
+    /// is what it would have held, after whatever lines the file holds that were not read when it was to be.
     std::vector<ChatEntry> getChat() const;
     /// The time after which the server's messages are wanted.
     int lastTime() const;
 
     // These tell whether the file was written. If not, it is as it was, and the history that it would have
     // held is kept for the rest of the run, and shown; the player hears of it once a run. A file that is
-    // there and cannot be read is never written over.
+    // there and cannot be read is never written over, and a damaged one is first kept beside it.
     bool putChat(const std::vector<ChatEntry>& entries) const;
     bool addChat(ChatEntry entry) const;
     bool clearChat() const { return putChat({}); }

@@ -29,6 +29,7 @@ constexpr Layout kLayouts[] = {
     {.title = "buy-money-tip.png", .buttonY = 63, .bodyOffset = 15},
     {.title = "buy-money-tip.png"},
     {.title = "paygift-tip.png", .buttonY = 75, .bodyOffset = 15, .first = "paygift-get", .panel = "bg3.png"},
+    {.title = nullptr, .first = "common-retry", .second = "common-quit"},
 };
 
 struct Gift {

@@ -17,6 +17,8 @@ public:
         GoldShortLowered,
         GoldShort,
         FirstPaymentGift,
+        /// A plain one whose buttons say 重试 and 退出.
+        RetryOrQuit,
     };
 
     static AlertDialog& startAlertDialog(Mode mode, Selector answer = {});

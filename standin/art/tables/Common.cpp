@@ -79,6 +79,8 @@ const Table kFrames{
     {
         {"common-ok", kButton, button(kGreen), "确定"},
         {"common-cancel", kButton, button(kRed), "取消"},
+        {"common-retry", kButton, button(kGreen), "重试"},
+        {"common-quit", kButton, button(kRed), "退出"},
         {"common-submit", {174, 64}, button(), "提交"},
         {"common-send", {116, 56}, button(kGreen), "发送"},
         {"common-sendmail", kButton, button(kGreen), "发送邮件"},

@@ -37,36 +37,43 @@ struct Database::Connection {
     void check(int result, std::string_view doing, int expected = SQLITE_OK) const {
         if (result == expected) return;
         if (result == SQLITE_BUSY) throw std::runtime_error("another server is using the data directory");
-        if (auto problem = fileProblem(result)) throw std::runtime_error(*problem);
+        if (auto problem = fileProblem(result)) throw *problem;
         throw std::runtime_error(fmt::format("{} ({})", sqlite3_errmsg(handle.get()), doing));
     }
 
     /// What a failure of the file itself means to whoever runs the server, and what to do about it. SQLite
     /// leaves a damaged file as it is.
-    std::optional<std::string> fileProblem(int result) const {
+    std::optional<StorageError> fileProblem(int result) const {
+        using Kind = StorageError::Kind;
         const std::string said = sqlite3_errmsg(handle.get());
         const std::string folder = file.parent_path().string();
-        if (sqlite3_system_errno(handle.get()) == ENOSPC) result = SQLITE_FULL;
+        const int error = sqlite3_system_errno(handle.get());
+        // A quota or a limit on the size of files leaves no more space either.
+        if (error == ENOSPC || error == EDQUOT || error == EFBIG) result = SQLITE_FULL;
         switch (result & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return fmt::format(
-                "the server's database {} is damaged ({}), and nothing was written to it: put back a copy of "
-                "the folder {}, or move that folder away to start afresh, without the accounts it held",
-                file.string(), said, folder);
+            return StorageError(
+                Kind::Damaged,
+                fmt::format(
+                    "the server's database {} is damaged ({}), and nothing was written to it: put back "
+                    "a copy of the folder {}, or move that folder away to start afresh, without the "
+                    "accounts it held",
+                    file.string(), said, folder));
         case SQLITE_FULL:
-            return fmt::format(
-                "the disk that holds the server's database {} is full: free some space and "
-                "start again",
-                file.string());
+            return StorageError(Kind::Full,
+                                fmt::format("the disk that holds the server's database {} is full: "
+                                            "free some space and start again",
+                                            file.string()));
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
         case SQLITE_READONLY:
         case SQLITE_PERM:
-            return fmt::format(
-                "the server's database {} cannot be read or written ({}): check the folder {} "
-                "and the disk that holds it, and start again",
-                file.string(), said, folder);
+            return StorageError(
+                Kind::Unusable,
+                fmt::format("the server's database {} cannot be read or written ({}): check the "
+                            "folder {} and the disk that holds it, and start again",
+                            file.string(), said, folder));
         default: return std::nullopt;
         }
     }

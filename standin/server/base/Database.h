@@ -1,4 +1,5 @@
-/// SQLite, with bound parameters and transactions that nest. A failing statement throws.
+/// SQLite, with bound parameters and transactions that nest. A failing statement throws, a StorageError
+/// when the fault is the file's.
 #pragma once
 
 #include <concepts>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +31,22 @@ public:
 
 private:
     std::variant<std::int64_t, std::string> value_;
+};
+
+/// The database's file cannot be used: what whoever runs the server must see to.
+class StorageError : public std::runtime_error {
+public:
+    enum class Kind {
+        Full,      ///< the disk that holds it has no space left
+        Unusable,  ///< it cannot be read or written
+        Damaged,
+    };
+
+    StorageError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 /// The cells in the order of the SELECT.
