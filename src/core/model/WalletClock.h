@@ -163,6 +163,8 @@ public:
     }
 
     operator const T&() const { return value_; }
+    /// The value, where a conversion is not looked for: a text joined to another, or given to a template.
+    const T& get() const { return value_; }
     friend bool operator==(const Clocked& clocked, const T& value) { return clocked.value_ == value; }
     /// One of the counts, of a value that holds several.
     decltype(auto) operator[](std::size_t index) const requires requires(const T& counts) { counts[index]; }
