@@ -127,7 +127,8 @@ TEST_F(RoomPlay, AnotherSeatsBetLeavesTheDiamondsThatAnExchangeAtTheTableHasLeft
     ASSERT_LT(diamonds, 10'000);
     ASSERT_EQ(model().rmb, diamonds);
 
-    // The table's next record of the seat comes with the hand's end; the bets before it say nothing of diamonds.
+    // The table's next record of the seat comes with the hand's end; the bets before it say nothing of
+    // diamonds.
     play("call");
     waitUntil([] { return model().cur_seat != model().seatid; }, 2);
     waitUntil([] { return model().cur_seat == model().seatid; }, 10);  // each bot has called
