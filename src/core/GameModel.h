@@ -72,8 +72,8 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     std::string channel_id;
     bool updateAvailable = false;
 
-    // The account. What only a login brings, and what the device keeps, is plain; what other answers or
-    // pushes bring too is on the clock.
+    // The account. What only a login brings (and the completion of an automatic account, whose screen a login
+    // replaces) is plain; what other answers or pushes bring too is on the clock.
     int uid = 0;
     std::string skey = std::string(33, '0');  ///< the session key; never logged
     std::string user;                         ///< the account's name

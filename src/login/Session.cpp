@@ -22,7 +22,7 @@ struct Field {
     Member GameModel::*member;
 };
 
-/// What no other answer or push brings: each login replaces it.
+/// What only a login brings, besides the completion of an automatic account: each login replaces it.
 constexpr Field<int> kAccountNumbers[] = {
     {"uid", &GameModel::uid},
     {"status", &GameModel::status},
