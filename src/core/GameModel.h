@@ -62,7 +62,7 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     /// login does not bring is unknown until it arrives.
     void beginAccount();
 
-    WalletClock walletClock;  ///< orders the writers of the belongings and of the unread count
+    WalletClock walletClock;  ///< orders the writers of every value that answers and pushes bring
 
     // The device and the build.
     float designWidth = 1280, designHeight = 720;
@@ -72,22 +72,24 @@ struct GameModel : Singleton<GameModel>, TableState, SocialState, RedPacketState
     std::string channel_id;
     bool updateAvailable = false;
 
-    // The account.
+    // The account. What only a login brings (and the completion of an automatic account, whose screen a login
+    // replaces) is plain; what other answers or pushes bring too is on the clock.
     int uid = 0;
     std::string skey = std::string(33, '0');  ///< the session key; never logged
     std::string user;                         ///< the account's name
-    std::string name;                         ///< the nickname
     int status = 0;                           ///< 1 while an automatic account has no name and password
-    int sex = 0;
-    std::string birthday, zone, contact;
-    std::string ps;      ///< the signature
-    std::string avatar;  ///< a path on the image server
-    int total_board = 0, total_win = 0, exp = 0;
+    std::string avatar;                       ///< a path on the image server
     int login_days = 0;
-    int is_get = 0;                          ///< 1 once today's login reward is taken
-    int mfirst = 0;                          ///< 1 after the first recharge
+    Clocked<std::string> name{walletClock};  ///< the nickname
+    ClockedInt sex{walletClock};
+    Clocked<std::string> birthday{walletClock}, zone{walletClock}, contact{walletClock};
+    Clocked<std::string> ps{walletClock};  ///< the signature
+    ClockedInt total_board{walletClock}, total_win{walletClock}, exp{walletClock};
+    ClockedInt is_get{walletClock};          ///< 1 once today's login reward is taken
+    ClockedInt mfirst{walletClock};          ///< 1 after the first recharge
     ClockedInt msg_number{walletClock, -1};  ///< unread messages; -1 until the first heartbeat
-    int onplay = 0;                          ///< players online
+
+    int onplay = 0;  ///< players online, the hall's count rather than the account's: the latest writer's
 
     // Belongings, which the heartbeat brings as well as the answers and messages that change them.
     ClockedInt money{walletClock};  ///< gold

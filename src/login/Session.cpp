@@ -16,17 +16,28 @@
 namespace cardhall {
 namespace {
 
-template <class T>
+template <class T, class Member = T>
 struct Field {
     const char* key;
-    T GameModel::*member;
+    Member GameModel::*member;
 };
 
+/// What only a login brings, besides the completion of an automatic account: each login replaces it.
 constexpr Field<int> kAccountNumbers[] = {
     {"uid", &GameModel::uid},
     {"status", &GameModel::status},
-    {"sex", &GameModel::sex},
     {"login_days", &GameModel::login_days},
+};
+
+constexpr Field<std::string> kAccountTexts[] = {
+    {"user", &GameModel::user},
+    {"avatar", &GameModel::avatar},
+    {"skey", &GameModel::skey},
+};
+
+/// What other answers or pushes bring too, and which the login's answer replaces only when it is newer.
+constexpr Field<int, ClockedInt> kClockedNumbers[] = {
+    {"sex", &GameModel::sex},
     {"is_get", &GameModel::is_get},
     {"total_board", &GameModel::total_board},
     {"total_win", &GameModel::total_win},
@@ -34,10 +45,10 @@ constexpr Field<int> kAccountNumbers[] = {
     {"mfirst", &GameModel::mfirst},
 };
 
-constexpr Field<std::string> kAccountTexts[] = {
-    {"user", &GameModel::user}, {"name", &GameModel::name},       {"birthday", &GameModel::birthday},
-    {"zone", &GameModel::zone}, {"contact", &GameModel::contact}, {"avatar", &GameModel::avatar},
-    {"ps", &GameModel::ps},     {"skey", &GameModel::skey},
+constexpr Field<std::string, Clocked<std::string>> kClockedTexts[] = {
+    {"name", &GameModel::name}, {"birthday", &GameModel::birthday},
+    {"zone", &GameModel::zone}, {"contact", &GameModel::contact},
+    {"ps", &GameModel::ps},
 };
 
 constexpr Field<int> kConfigNumbers[] = {
@@ -57,8 +68,9 @@ constexpr Field<std::string> kConfigTexts[] = {
     {"rmb_help_url", &GameModel::rmb_help_url},
 };
 
-void copyFields(const JsonView& data, std::span<const Field<int>> numbers,
-                std::span<const Field<std::string>> texts) {
+template <class Number, class Text>
+void copyFields(const JsonView& data, std::span<const Field<int, Number>> numbers,
+                std::span<const Field<std::string, Text>> texts) {
     for (const auto& field : numbers) model().*field.member = data[field.key].asInt();
     for (const auto& field : texts) model().*field.member = data[field.key].asString();
 }
@@ -75,7 +87,7 @@ void takeBankerLimits(BankerRoomState& game, const std::string& name) {
 void takeConfiguration() {
     GameModel& me = model();
     const JsonView config = gameConfig();
-    copyFields(config, kConfigNumbers, kConfigTexts);
+    copyFields<int, std::string>(config, kConfigNumbers, kConfigTexts);
     copyNumbers(config["bourse_money"], me.bourse_money);
     copyNumbers(config["vip_config"], me.vip_config);
     takeBankerLimits(me.wanren, "wanren");
@@ -107,11 +119,13 @@ void applyLogin(const Reply& login) {
     GameModel& me = model();
     const JsonView account = login.data();
     if (account["uid"].asInt() != me.uid) me.beginAccount();
-    copyFields(account, kAccountNumbers, kAccountTexts);
+    copyFields<int, std::string>(account, kAccountNumbers, kAccountTexts);
     {
-        // Taken once the game configuration has come too, which may have been later. The wallet is the
-        // login's whatever arrived before it for the account before.
+        // Taken once the game configuration has come too, which may have been later. What is on the clock
+        // is the login's whatever arrived before it for the account before; for the same account, it stays
+        // only if it is newer than what a push or another answer has brought since the login was sent.
         const auto answering = login.answering();
+        copyFields<ClockedInt, Clocked<std::string>>(account, kClockedNumbers, kClockedTexts);
         me.takeBelongings(account);
     }
     takeConfiguration();

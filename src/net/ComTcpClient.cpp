@@ -100,15 +100,9 @@ void ComTcpClient::put_into_response(std::string text) {
 bool ComTcpClient::receive(const std::function<void(TcpResponse&)>& take) {
     std::optional<TcpResponse> response = get();
     if (!response) return false;
-    if (response->kind == TcpResponse::RECV_DATA_RES) latestHandedOut_ = response->arrived;
     const auto pushed = model().walletClock.pushed(response->arrived);
     take(*response);
     return true;
-}
-
-void ComTcpClient::asLatestMessage(const std::function<void()>& copy) const {
-    const auto pushed = model().walletClock.pushed(latestHandedOut_);
-    copy();
 }
 
 std::optional<TcpResponse> ComTcpClient::get() {

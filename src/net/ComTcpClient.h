@@ -99,9 +99,6 @@ public:
     /// message writes to the wallet is a push, as new as the moment the message came off the socket, however
     /// long it then waited for this call.
     bool receive(const std::function<void(TcpResponse&)>& take);
-    /// Runs `copy`, which copies into the wallet what the messages handed out so far have said, as a push as
-    /// new as the latest of them.
-    void asLatestMessage(const std::function<void()>& copy) const;
     /// Drops the queued messages and confirmations, and returns the messages, oldest first. Connection events
     /// stay, or no login would follow them.
     std::vector<TcpResponse> reset_response_queue();
@@ -143,8 +140,6 @@ private:
 
     const int id_;
     std::function<void(JsonView)> observer_, receiveObserver_;
-    WalletClock::Moment latestHandedOut_ =
-        0;  ///< the arrival of the latest message that receive() handed out
     const std::unique_ptr<localtable::LocalServer> localTable_;
     std::atomic<bool> localMode_ = false;
 

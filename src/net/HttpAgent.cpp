@@ -36,8 +36,12 @@ HttpStatus store(const HttpResponse& response, HttpPacket& packet) {
 std::optional<Reply> HttpPacket::take() {
     if (isPending()) return std::nullopt;
     const HttpStatus outcome = std::exchange(status, HttpStatus::Pending);
-    if (model().walletClock.isLeft(moments.account)) return std::nullopt;
+    if (!isLatest(moments.sent)) return std::nullopt;
     return Reply(outcome, reply, moments);
+}
+
+bool HttpPacket::isLatest(WalletClock::Moment sent) const {
+    return sent == requested && !model().walletClock.isLeft(account);
 }
 
 WalletClock::Writing Reply::answering() const {
@@ -75,15 +79,12 @@ std::string HttpAgent::urlOf(const ApiAction& action, Text paramText) const {
 
 HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     HttpPacket& packet = slot(action);
-    packet.status = HttpStatus::Pending;
     packet.param = Json::Value();
     for (const auto& [key, value] : params) packet.param[key] = value;
     packet.paramText = toCompactJson(packet.param);
 
     logInfo("HttpAgent::sendHttp [{}]", action.code);
-    WalletClock& clock = model().walletClock;
-    packet.requested = clock.send();
-    packet.account = action.identity == ApiAction::Session ? std::optional(clock.account()) : std::nullopt;
+    begin(packet, action);
     httpClient().send({.url = urlOf(action, packet.paramText),
                        .connectTimeout = std::chrono::seconds(action.connectTimeoutSeconds)},
                       [this, code = action.code,
@@ -92,16 +93,27 @@ HttpPacket& HttpAgent::call(const ApiAction& action, const Params& params) {
     return packet;
 }
 
-void HttpAgent::httpCallback(int code, const WalletClock::Answer& request, const HttpResponse& response) {
+void HttpAgent::begin(HttpPacket& packet, const ApiAction& action) {
     WalletClock& clock = model().walletClock;
-    if (clock.isLeft(request.account)) {
-        return logInfo("HttpAgent::httpCallback [{}] dropped: asked for the account before this login", code);
-    }
+    packet.status = HttpStatus::Pending;
+    packet.requested = clock.send();
+    packet.account = action.identity == ApiAction::Session ? std::optional(clock.account()) : std::nullopt;
+}
+
+WalletClock::Answer HttpAgent::arrive(const WalletClock::Answer& request, const HttpResponse& response) {
+    return model().walletClock.arrive(request.sent, response.ended, request.account);
+}
+
+void HttpAgent::httpCallback(int code, const WalletClock::Answer& request, const HttpResponse& response) {
+    // The end of its transfer, which may have been a while before this frame.
+    const WalletClock::Answer moments = arrive(request, response);
     HttpPacket& packet = packets_[code];
+    if (!packet.isLatest(request.sent)) {
+        return logInfo("HttpAgent::httpCallback [{}] dropped: asked again since, or for the account before",
+                       code);
+    }
     packet.status = store(response, packet);
-    // The request's own moments, since a slow answer may come after the slot has been asked again, and the
-    // end of its transfer, which may have been a while before this frame.
-    packet.moments = clock.arrive(request.sent, response.ended, request.account);
+    packet.moments = moments;
     const Reply reply = packet.outcome();
     logInfo("HttpAgent::httpCallback [{}] http[{}] status[{}] ret[{}]", code, response.status,
             static_cast<int>(packet.status), reply.ret());

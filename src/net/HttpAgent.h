@@ -28,6 +28,10 @@ struct HttpPacket {
     /// The outcome once there is one, and only once: the slot reads as pending again. Nothing, also, for an
     /// outcome of a request sent for an account that a login has ended since.
     std::optional<Reply> take();
+    /// Whether the request sent at `sent` is still the one whose outcome this slot keeps and hands over: the
+    /// latest of its code, sent for no account or for the one logged in. Another request of the code ends
+    /// it, and so does a login as another account; its answer then fills nothing, and nobody waits for it.
+    bool isLatest(WalletClock::Moment sent) const;
     /// The "data" of the last answer that was parsed, whatever became of later requests.
     JsonView data() const { return JsonView(reply)["data"]; }
     /// Until the waiter is gone, the answer to the latest request counts as awaited, also once it has
@@ -57,8 +61,9 @@ struct HttpImagePacket {
     int request = 0;   ///< counts the requests, of which only the latest may fill the packet
 };
 
-/// Nobody is called back: a request method returns the slot that its answer will fill, for polling. An answer
-/// to a request sent for an account that a login has ended since fills no slot.
+/// Nobody is called back: a request method returns the slot that its answer will fill, for polling. Only the
+/// answer to a slot's latest request fills it, and none to a request sent for an account that a login has
+/// ended since (`HttpPacket::isLatest`).
 class HttpAgent : public Singleton<HttpAgent> {
 public:
     using Text = const std::string&;
@@ -206,6 +211,11 @@ private:
 
     static Params withDevice(Params params);
     HttpPacket& call(const ApiAction& action, const Params& params = {});
+    /// Makes the slot's latest request one sent now, for the account that the action's identity names.
+    static void begin(HttpPacket& packet, const ApiAction& action);
+    /// Tells the clock that the answer to `request` has arrived, when its transfer ended, and returns its
+    /// moments: whether or not its slot takes it.
+    static WalletClock::Answer arrive(const WalletClock::Answer& request, const HttpResponse& response);
     std::string urlOf(const ApiAction& action, Text paramText) const;
     void httpCallback(int code, const WalletClock::Answer& request, const HttpResponse& response);
     void download(const FindImagePacket& findPacket, int uid, Text url);
@@ -219,6 +229,7 @@ private:
     HttpImagePacket bankerImagePacket_;
     std::map<int, HttpImagePacket> images_;
     UploadStatus uploadStatus_ = UploadStatus::Pending;
+    HttpPacket upload_;  ///< the latest upload's request; its status is uploadStatus_
 };
 
 inline HttpAgent& api() {

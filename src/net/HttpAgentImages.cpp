@@ -97,14 +97,18 @@ int HttpAgent::doPostImage(Text file) {
     uploadStatus_ = photo ? UploadStatus::Pending : UploadStatus::Failed;
     if (!photo) return -1;
 
-    httpClient().send({.url = urlOf(kModifyImage, toCompactJson({})), .body = std::move(photo)},
-                      [this](const HttpResponse& response) {
-                          // Alone among the API's answers, this one is not compressed.
-                          const auto answer =
-                              response.succeeded() ? parseAnswer(response.body) : std::nullopt;
-                          const bool taken = answer && Reply(HttpStatus::Parsed, *answer).ok();
-                          uploadStatus_ = taken ? UploadStatus::Succeeded : UploadStatus::Failed;
-                      });
+    begin(upload_, kModifyImage);
+    httpClient().send(
+        {.url = urlOf(kModifyImage, toCompactJson({})), .body = std::move(photo)},
+        [this, request = WalletClock::Answer{.sent = upload_.requested, .account = upload_.account}](
+            const HttpResponse& response) {
+            arrive(request, response);
+            if (!upload_.isLatest(request.sent)) return;
+            // Alone among the API's answers, this one is not compressed.
+            const auto answer = response.succeeded() ? parseAnswer(response.body) : std::nullopt;
+            const bool taken = answer && Reply(HttpStatus::Parsed, *answer).ok();
+            uploadStatus_ = taken ? UploadStatus::Succeeded : UploadStatus::Failed;
+        });
     return 0;
 }
 

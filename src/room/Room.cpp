@@ -259,7 +259,6 @@ void Room::switchTable() {
 }
 
 void Room::leave() {
-    tableConnection().asLatestMessage(&Room::syncPlayerInfo);
     table::sendLogout();
     routes().showLobby();
 }

@@ -74,7 +74,9 @@ private:
     void vacate(int seat);
     RoomPlayer& viewOf(int seat) const { return *players_[getPosBySeatid(seat)]; }
     static PlayerModel& recordOf(JsonView message, std::string_view key = "seatid");
-    static void syncPlayerInfo();
+    /// Copies into the model the own values that `record`, the part of a message that the own seat has been
+    /// read from, carries: as new as that message. What it does not carry stays as the latest writer left it.
+    static void syncPlayerInfo(const PlayerModel& seat, JsonView record);
 
     // A hand.
     void handler_server_game_preready_bc(JsonView message);

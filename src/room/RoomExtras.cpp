@@ -64,6 +64,7 @@ void Room::handler_server_prop_succ_bc(JsonView message) {
     case PROP_TIREN: return showKick(message);
     default: return;
     }
+    syncPlayerInfo(actor, message);
     if (position != kOwnPosition) return;
     if (actor.betting == 1) {
         actionBar_->setBetVisible(true);
@@ -96,7 +97,7 @@ void Room::handler_server_prop_succ_uc(JsonView message) {
         cards_->swapHoleCards(model().holes);
         tellPopup(PROP_HUANPAI, false);
     }
-    syncPlayerInfo();
+    syncPlayerInfo(model().ownSeat(), message);
 }
 
 void Room::handler_server_prop_err_uc(JsonView message) {

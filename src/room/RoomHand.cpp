@@ -62,7 +62,6 @@ void Room::resetRoom() {
     stopAllTimer();
     for (RoomPlayer* view : players_) view->setBet(0);
     for (PlayerModel& player : model().seatPlayers) player.bet = player.betting = 0;
-    syncPlayerInfo();
 }
 
 void Room::takeNumbers(JsonView message) {
@@ -129,6 +128,8 @@ void Room::ante(PlayerModel& player) {
     player.see = player.status = player.jinbis = 0;
     player.ready = player.betting = player.fanbei4s = player.fanbei8s = 1;
     player.huanpais = kSwapsPerHand;
+    // The message carries the stake, and so the own gold that is left.
+    if (isMyPlayer(player.seatid) && model().isMyself(player.uid)) model().money = player.money;
     viewOf(player.seatid).setMoney(player.money);
     viewOf(player.seatid).setBet(player.bet);
     if (isMyPlayer(player.seatid)) actionBar_->setPropEnable(true);
@@ -207,12 +208,12 @@ void Room::handler_server_bet_succ_bc(JsonView message) {
         break;
     }
     actionBar_->disable(rules::barredByRoundLimit(model()));
-    syncPlayerInfo();
 }
 
 void Room::takeStake(PlayerModel& actor, JsonView message) {
     takeNumbers(message);
     actor.money = message["money"].asInt();
+    syncPlayerInfo(actor, message);
     actor.bet = message["bet"].asInt();
     viewOf(actor.seatid).setMoney(actor.money);
     viewOf(actor.seatid).setBet(actor.bet);
@@ -289,7 +290,6 @@ void Room::handler_server_game_end_bc(JsonView message) {
     stopAllTimer();
 
     takeResults(message);
-    syncPlayerInfo();
 
     winSeat_ = message["win_seatid"].asInt();
     winCards_ = readHoles(message);
@@ -310,6 +310,7 @@ void Room::takeResults(JsonView message) {
         PlayerModel departed{.seatid = seated->seatid, .uid = uid};
         PlayerModel& player = seated->uid == uid ? *seated : departed;
         readPlayerInfo(player, entry);
+        syncPlayerInfo(player, entry);
         player.name = entry["name"].asString();
         player.bet = entry["bet"].asInt();
         player.ready = 0;

@@ -28,26 +28,38 @@ int multiplierOf(const PlayerModel& player) {
     return player.fanbei8s > 1 ? 8 : player.fanbei4s > 1 ? 4 : 0;
 }
 
+/// The values that the table's messages bring of the own seat, which the model keeps beyond the table.
+struct OwnValue {
+    std::string_view key;
+    int PlayerModel::*seat;
+    ClockedInt GameModel::*own;
+};
+
+constexpr OwnValue kOwnValues[] = {
+    {"rmb", &PlayerModel::rmb, &GameModel::rmb},
+    {"money", &PlayerModel::money, &GameModel::money},
+    {"coin", &PlayerModel::coin, &GameModel::coin},
+    {"exp", &PlayerModel::exp, &GameModel::exp},
+    {"total_board", &PlayerModel::total_board, &GameModel::total_board},
+    {"total_win", &PlayerModel::total_win, &GameModel::total_win},
+    {"huanpai", &PlayerModel::huanpai, &GameModel::huanpai},
+    {"jinbi", &PlayerModel::jinbi, &GameModel::jinbi},
+    {"fanbei4", &PlayerModel::fanbei4, &GameModel::fanbei4},
+    {"fanbei8", &PlayerModel::fanbei8, &GameModel::fanbei8},
+};
+
 }  // namespace
 
 PlayerModel& Room::recordOf(JsonView message, std::string_view key) {
     return model().seatPlayers.at(message[key].asInt());
 }
 
-void Room::syncPlayerInfo() {
+void Room::syncPlayerInfo(const PlayerModel& seat, JsonView record) {
     GameModel& me = model();
-    const PlayerModel& seat = me.ownSeat();
-    if (!me.isMyself(seat.uid)) return;
-    me.rmb = seat.rmb;
-    me.money = seat.money;
-    me.coin = seat.coin;
-    me.exp = seat.exp;
-    me.total_board = seat.total_board;
-    me.total_win = seat.total_win;
-    me.huanpai = seat.huanpai;
-    me.jinbi = seat.jinbi;
-    me.fanbei4 = seat.fanbei4;
-    me.fanbei8 = seat.fanbei8;
+    if (&seat != &me.ownSeat() || !me.isMyself(seat.uid)) return;
+    for (const OwnValue& value : kOwnValues) {
+        if (record.has(value.key)) me.*value.own = seat.*value.seat;
+    }
 }
 
 void Room::handler_server_table_info_uc(JsonView message) {
@@ -95,6 +107,7 @@ void Room::handler_server_table_info_uc(JsonView message) {
 void Room::restoreSeat(PlayerModel& player, JsonView entry) {
     const int position = getPosBySeatid(player.seatid);
     readSnapshotSeat(player, entry);
+    syncPlayerInfo(player, entry);
     if (model().isMyself(player.uid)) carAction(position, player.seatid);
     players_[position]->setPlayer(player);
 
@@ -122,6 +135,7 @@ void Room::restoreHand(const PlayerModel& player, JsonView entry) {
 void Room::handler_server_login_succ_bc(JsonView message) {
     PlayerModel& player = recordOf(message);
     readSeat(player, message);
+    syncPlayerInfo(player, message);
     viewOf(player.seatid).setPlayer(player);
     carAction(getPosBySeatid(player.seatid), player.seatid);
 }
@@ -161,7 +175,7 @@ void Room::handler_server_player_info_bc(JsonView message) {
     readPlayerInfo(player, message);
     viewOf(player.seatid).setMoney(player.money);
     actionBar_->updatePlayNBox();
-    syncPlayerInfo();
+    syncPlayerInfo(player, message);
     if (isMyPlayer(player.seatid)) PropPopup::walletArrived();
 }
 

@@ -157,7 +157,7 @@ TEST_F(BankerTest, ChatGoesThroughTheServerToThePanelAndTheTable) {
     shot("chat.png");
     back();
     EXPECT_EQ(find<BankerChat>(), nullptr);
-    waitForText(model().name + ": 大家好", 7);
+    waitForText(model().name.get() + ": 大家好", 7);
 
     press("wanren-chat01.png");
     for (int line = 0; line < 8; ++line) {

@@ -21,7 +21,7 @@ TEST_F(GameModelTest, LevelsFollowExperienceAndFallBackToTheFirst) {
                                          {899'999'999, 25}, {900'000'000, 1}};
     for (const auto& [exp, level] : cases) EXPECT_EQ(GameModel::getLevel(exp), level) << exp;
 
-    model().exp = 150;
+    model().exp.setOnDevice(150);
     EXPECT_EQ(model().getLevelCur(150), 50);
     EXPECT_EQ(GameModel::getLevelMax(150), 200);
     EXPECT_EQ(GameModel::getLevelString(25), "赌圣");

@@ -358,6 +358,24 @@ TEST_F(LoginTest, ALoginElsewhereThrowsThePlayerOutButTheOwnReloginDoesNot) {
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(LoginTest, APaymentPushedWhileTheAutomaticLoginIsOnItsWayIsNotUndoneByIt) {
+    signIn();
+    ASSERT_TRUE(showsPicture("paygift-ani01.png"));
+    server().hold("Login");  // read on the server at once, before the payment
+    background(301);
+    waitFor<AutoLogin>(1);
+    waitUntil([this] { return server().heldAnswers() == 1; }, 1);
+    pay(30);  // elsewhere, and pushed by the broadcast server
+    ASSERT_EQ(model().mfirst, 1);
+    server().release("Login");
+    waitFor<Lobby>(5);
+    wait(3.1f);  // the lobby's refresh
+    shot("login-after-payment.png");
+    EXPECT_EQ(model().mfirst, 1);
+    EXPECT_FALSE(showsPicture("paygift-ani01.png"));
+    EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+}
+
 TEST_F(LoginTest, TheNoticeOfALoginElsewhereStaysAsItWasShown) {
     signIn();
     const Account account = loadAccount().account.value();

@@ -127,7 +127,7 @@ TEST_F(ActivitiesTest, BecomingVipCollectsTheBonusAndOpensTheShop) {
 TEST_F(ActivitiesTest, TheLadderTicksTheDaysReachedAndNamesTheVipExtra) {
     signIn();
     model().pay_total.setOnDevice(model().vip_config[1]);
-    model().is_get = 1;
+    model().is_get.setOnDevice(1);
     for (const auto& [days, ticks] : {std::pair(0, 0), {9, 7}, {3, 3}}) {
         model().login_days = days;
         Bonus::startBonus();

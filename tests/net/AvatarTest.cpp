@@ -154,6 +154,25 @@ TEST_F(AvatarTest, AnUploadSucceedsOnlyOnAPlainAnswerOfZero) {
     }
 }
 
+TEST_F(AvatarTest, OnlyTheLatestUploadOfTheAccountLoggedInIsReported) {
+    const std::string photo = folder.path() / "photo.png";
+    ASSERT_TRUE(replaceFile(photo, "photo"));
+    api().doPostImage(photo);
+    HttpExchange askedAgain = http.next();
+    api().doPostImage(photo);
+    HttpExchange latest = http.next();
+    askedAgain.answer(R"({"ret": 0})");
+    EXPECT_EQ(api().uploadStatus(), UploadStatus::Pending);
+    latest.answer(R"({"ret": 1})");
+    EXPECT_EQ(api().uploadStatus(), UploadStatus::Failed);
+
+    api().doPostImage(photo);
+    HttpExchange ofTheAccountBefore = http.next();
+    model().beginAccount();
+    ofTheAccountBefore.answer(R"({"ret": 0})");
+    EXPECT_EQ(api().uploadStatus(), UploadStatus::Pending) << "nobody's any more";
+}
+
 TEST_F(AvatarTest, DrawingAgainReplacesTheAvatarAndReadsItsFileAnew) {
     const auto writePicture = [](const std::string& file, int side) {
         return replaceFile(file, fmt::format("P6 {0} {0} 255\n{1}", side, std::string(3 * side * side, 'x')));

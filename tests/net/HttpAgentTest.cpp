@@ -243,6 +243,19 @@ TEST_F(HttpAgentTest, ALoginAsAnotherAccountEndsEveryAnswerToARequestSentForTheO
     EXPECT_TRUE(letters.take().value().ok()) << "the new account's own";
 }
 
+TEST_F(HttpAgentTest, OnlyTheAnswerToTheLatestRequestOfACodeFillsItsSlot) {
+    HttpPacket& slot = api().doLogin("second", "secret1");
+    HttpExchange abandoned = http.next();
+    api().doLogin("third", "secret3");
+    HttpExchange latest = http.next();
+    abandoned.answerGzipped(R"({"ret": 0, "data": {"uid": 2}})");
+    EXPECT_TRUE(slot.isPending());
+    EXPECT_FALSE(slot.take());
+    EXPECT_TRUE(slot.reply.isNull());
+    latest.answerGzipped(R"({"ret": 0, "data": {"uid": 3}})");
+    EXPECT_EQ(slot.take().value().data()["uid"].asInt(), 3);
+}
+
 TEST_F(HttpAgentTest, OnlyAGoodAnswerReplacesTheGameConfiguration) {
     const std::pair<const char*, int> answers[] = {{R"({"ret": 0, "data": {"buzz_money": 5}})", 5},
                                                    {R"({"ret": 1, "data": {"buzz_money": 6}})", 5},

@@ -11,28 +11,35 @@ class AccountSwitchTest : public ProfileFixture {
 protected:
     static constexpr int kSecondsGold = 55'555;
 
-    AccountSwitchTest() {
-        const ApiClient client(server());
-        const Json::Value credentials =
-            standin::object({{"user", second_.user}, {"password", second_.password}});
-        EXPECT_TRUE(client.callSigned("Register", credentials).ok());
-        secondUid_ = client.call("Login", credentials)["uid"].asInt();
+    AccountSwitchTest() : secondUid_(registered(second_)) {
         server().run(
             [this](standin::Context& context) { context.wallets.set(secondUid_, Item::Gold, kSecondsGold); });
     }
 
+    int registered(const Account& account) {
+        const ApiClient client(server());
+        const Json::Value credentials =
+            standin::object({{"user", account.user}, {"password", account.password}});
+        EXPECT_TRUE(client.callSigned("Register", credentials).ok());
+        return client.call("Login", credentials)["uid"].asInt();
+    }
+
     /// From the profile to the login form, and in as the second account.
-    void switchAccounts() {
+    void switchAccounts(const Account& account) {
         openFromLobby(Lobby::Tag::Profile);
+        logInFromProfile(account);
+    }
+    void switchAccounts() { switchAccounts(second_); }
+    void logInFromProfile(const Account& account) {
         act("user-change01.png");
         ASSERT_TRUE(find<Login>());
-        fill(0, second_.user);
-        fill(1, second_.password);
+        fill(0, account.user);
+        fill(1, account.password);
         press("user-login01.png");
     }
 
     const Account second_{"second", "secret1"};
-    int secondUid_ = 0;
+    const int secondUid_;
 };
 
 TEST_F(AccountSwitchTest, NoBeatOrExchangeOfTheFirstAccountReachesTheSecondsWallet) {
@@ -91,6 +98,55 @@ TEST_F(AccountSwitchTest, LettersAskedForByTheFirstAccountAreNeverShownToTheSeco
     shot("switched-account-letters.png");
     EXPECT_TRUE(showsText("新账号的信"));
     EXPECT_FALSE(showsText("旧账号的信"));
+}
+
+TEST_F(AccountSwitchTest, ALoginLeftOnItsWayIsNotTakenByTheNext) {
+    const Account third{"third", "secret3"};
+    const int thirdUid = registered(third);
+    server().hold("Login");
+    switchAccounts();  // on a slow network
+    waitUntil([this] { return server().heldAnswers() == 1; }, 1);
+    back();  // the spinner takes touches, not keys
+    slide();
+    ASSERT_FALSE(find<Login>());
+    logInFromProfile(third);
+    waitUntil([this] { return server().heldAnswers() == 2; }, 1);
+
+    server().releaseOldest("Login");  // the second account's, late
+    wait(0.5f);
+    EXPECT_FALSE(find<Lobby>());
+    server().release("Login");
+    waitFor<Lobby>(2);
+    shot("abandoned-login.png");
+    EXPECT_EQ(model().uid, thirdUid);
+    EXPECT_EQ(model().user, third.user);
+    EXPECT_EQ(loadAccount().account.value().user, third.user);
+    EXPECT_EQ(model().money, owned(Item::Gold));
+}
+
+TEST_F(AccountSwitchTest, TheFirstAccountsQuickPurchaseEndsWithItAndNeverTakesTheSecondsAnswer) {
+    give(Item::Diamonds, 10'000);
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+    slide();
+    server().hold("ExchangeMoney");
+    press("quick-buy01.png");
+    back();  // the exchange goes on without the dialog
+    slide();
+    switchAccounts();
+    waitFor<Lobby>(2);
+    ASSERT_EQ(model().uid, secondUid_);
+
+    give(Item::Diamonds, 10'000);
+    toasts().clear();
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+    slide();
+    press("quick-buy01.png");
+    ASSERT_EQ(server().heldAnswers(), 2);
+    server().release("ExchangeMoney");
+    wait(1);
+    EXPECT_THAT(toasts(), testing::Contains("钻石兑换金币成功").Times(1));
+    EXPECT_EQ(model().rmb, owned(Item::Diamonds));
+    EXPECT_EQ(model().money, owned(Item::Gold));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "room/popups/RoomBalance.h"
 #include "server/table/Tables.h"
 #include "support/GameTest.h"
+#include "ui/dialogs/QuickBuy.h"
 #include "ui/shapes/Loading.h"
 
 namespace support {
@@ -108,6 +109,34 @@ TEST_F(RoomPlay, ACardUsedWhileABeatIsOnItsWayStaysUsedWhenTheBeatIsAnsweredInTh
     wait(1.1f);
     EXPECT_EQ(model().fanbei4, owned(Item::Times4Card));
     EXPECT_EQ(model().fanbei4, 1);
+}
+
+TEST_F(RoomPlay, AnotherSeatsBetLeavesTheDiamondsThatAnExchangeAtTheTableHasLeft) {
+    signIn();
+    give(Item::Gold, kGold);
+    give(Item::Diamonds, 10'000);
+    sitDown();
+    deal(kLosingDeal);
+    QuickBuy::startQuickBuy(QuickBuy::Tab::Gold);
+    slide();
+    press("quick-buy01.png");
+    waitUntil([this] { return lastToast() == "钻石兑换金币成功"; }, 1);
+    back();
+    slide();
+    const int diamonds = owned(Item::Diamonds);
+    ASSERT_LT(diamonds, 10'000);
+    ASSERT_EQ(model().rmb, diamonds);
+
+    // The table's next record of the seat comes with the hand's end; the bets before it say nothing of
+    // diamonds.
+    play("call");
+    waitUntil([] { return model().cur_seat != model().seatid; }, 2);
+    waitUntil([] { return model().cur_seat == model().seatid; }, 10);  // each bot has called
+    EXPECT_EQ(model().rmb, diamonds);
+    play("fold");
+    leaveBy("back");
+    waitFor<Lobby>();
+    EXPECT_EQ(model().rmb, diamonds);
 }
 
 struct RoomShapes : RoomPlay, testing::WithParamInterface<Size> {

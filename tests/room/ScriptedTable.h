@@ -25,7 +25,7 @@ protected:
     ScriptedTable() : host_(installHost<FakeHost>(folder_.path())) {
         loadCommonSheets();
         model().uid = 100 + kMe;
-        model().name = "玩家3";
+        model().name.setOnDevice("玩家3");
         model().venueIndex = 0;
         model().channel_id = "1";
         api().setGameConfig(json(R"({"isready": 1, "prop_isopen": 1, "caipiao_isopen": 1, "tv_isopen": 1,

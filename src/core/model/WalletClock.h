@@ -1,5 +1,6 @@
 /// Keeps an older value from replacing a newer one where many writers write: the belongings (the wallet, the
-/// props, the cars, ...) and the unread count.
+/// props, the cars, ...), the unread count, and the account's values that more than the login brings (the
+/// first-recharge flag, the experience, the profile's texts, ...).
 ///
 /// The wallet has many writers: the answers of the HTTP API (purchases, exchanges, claims, the heartbeat),
 /// the pushes of the game servers (a payment, a table's or a banker game's own wallet) and the device itself
@@ -163,6 +164,8 @@ public:
     }
 
     operator const T&() const { return value_; }
+    /// The value, where a conversion is not looked for: a text joined to another, or given to a template.
+    const T& get() const { return value_; }
     friend bool operator==(const Clocked& clocked, const T& value) { return clocked.value_ == value; }
     /// One of the counts, of a value that holds several.
     decltype(auto) operator[](std::size_t index) const requires requires(const T& counts) { counts[index]; }

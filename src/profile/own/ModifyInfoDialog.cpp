@@ -45,9 +45,9 @@ ModifyInfoDialog::ModifyInfoDialog()
     addSexChoice(kFemale, 580, "女生");
     chooseSex(model().sex == kMale ? kMale : kFemale);
     addCaption(310, "个人昵称：");
-    name_.setText(model().name);
+    name_.setText(model().name.get());
     addCaption(210, "个性签名：");
-    signature_.setText(model().ps);
+    signature_.setText(model().ps.get());
     addButton(panel(), {.at = {panel().width() / 2, 80}, .tag = kOk}, "common-ok",
               {this, &ModifyInfoDialog::saveInfo});
 }

@@ -81,7 +81,7 @@ void UserInfo::addStanding() {
 void UserInfo::updateModify() {
     const GameModel& me = model();
     showPortrait(*this, {140, 410}, me.uid, me.sex, kAvatar, kAvatarBox);
-    showLine(kName, {240, 480}, "昵称：" + me.name);
+    showLine(kName, {240, 480}, "昵称：" + me.name.get());
     showLine(kSex, {240, 360}, fmt::format("性别：{}", sexName(me.sex)));
     shrinkToWidth(showLine(kSignature, {240, 180}, me.ps), 510);
 }

@@ -27,8 +27,8 @@ void LabaTimer::broadcast(std::string text) {
     Utils::filterForbiddenWord(text);
     send(JPacket(LabaCmd::CLIENT_BUZZ_REQ).set("str", text));
     const GameModel& me = model();
-    addLine(
-        {me.uid, BuzzModel::kPlayer, me.getVipLevel(me.pay_total), me.sex, me.name + "：", std::move(text)});
+    addLine({me.uid, BuzzModel::kPlayer, me.getVipLevel(me.pay_total), me.sex, me.name.get() + "：",
+             std::move(text)});
 }
 
 void LabaTimer::handler_cmd(JsonView message) {

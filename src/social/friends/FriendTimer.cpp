@@ -57,8 +57,8 @@ void FriendTimer::askForRecords(const Friend& peer) {
     syncMarks_[peer.uid] = {entries.size(), entries.empty() ? ChatEntry() : entries.back()};
     send(packetAbout(FriendCmd::CLIENT_CHAT_RECORED_REQ, peer)
              .set("last_time", history.lastTime())
-             .set("fsex", model().sex)
-             .set("fname", model().name));
+             .set("fsex", model().sex.get())
+             .set("fname", model().name.get()));
 }
 
 void FriendTimer::acknowledge(int peer, int time) {

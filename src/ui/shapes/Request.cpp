@@ -1,6 +1,5 @@
 #include "ui/shapes/Request.h"
 
-#include "core/GameModel.h"
 #include "ui/shapes/Loading.h"
 
 namespace cardhall {
@@ -9,9 +8,10 @@ Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestS
     auto& wait = owner.add<Node>();
     slot.awaitedBy(wait);
     if (style.spinner) Loading::holdWhile(owner, wait);
-    wait.every(style.pollInterval, [&wait, &slot, account = slot.account, handler = std::move(handler)] {
-        // Nothing asked for an account reaches the next one.
-        if (model().walletClock.isLeft(account)) return wait.remove();
+    wait.every(style.pollInterval, [&wait, &slot, sent = slot.requested, handler = std::move(handler)] {
+        // The slot's outcome is another request's from now on: one of the same code sent since, which may
+        // be another screen's or another login's, or one sent for the account after this one.
+        if (!slot.isLatest(sent)) return wait.remove();
         if (slot.isPending()) return;
         wait.remove();
         const Reply reply = slot.outcome();

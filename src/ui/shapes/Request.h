@@ -24,8 +24,9 @@ using ReplyHandler = std::function<void(const Reply&)>;
 /// child of `owner`: if that goes first, so does the spinner, and the handler is not called.
 /// While the handler runs, what it writes into the wallet counts as the answer's: a `WalletClock` drops it
 /// when a newer value has arrived since the request was sent. Until then the heartbeat gives way to it.
-/// A login as another account ends the wait, without the handler, when the request was sent for the account
-/// before it.
+/// The wait takes only the outcome of the slot's latest request when it began. It ends without the handler
+/// once that is no longer the latest (`HttpPacket::isLatest`): another request of the code has been sent,
+/// or a login as another account has ended the one that it was sent for.
 /// Returns the wait, for an owner that wants to know whether it is still on, or to remove() it.
 Weak<Node> request(Node& owner, HttpPacket& slot, ReplyHandler handler, RequestStyle style = {});
 
