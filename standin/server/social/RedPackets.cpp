@@ -90,9 +90,9 @@ bool RedPackets::reaches(const Packet& packet, int uid) const {
 }
 
 void RedPackets::tellScope(const Packet& packet, const Json::Value& message) const {
-    for (const int uid : service_.online()) {
-        if (reaches(packet, uid)) service_.send(uid, message);
-    }
+    std::vector<int> reached = service_.online();
+    std::erase_if(reached, [&](int uid) { return !reaches(packet, uid); });
+    service_.send(reached, message);
 }
 
 void RedPackets::send(Peer& peer, JsonView request) {
