@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/server/Link.h"
 #include "support/server/ServerTest.h"
 
 namespace standin {
@@ -26,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::ApiClient;
+using support::Link;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -132,89 +134,6 @@ private:
     Channel up_, down_;
     pid_t pid_ = 0;
     Json::Value said_;
-};
-
-/// A client of a game server by its port, over a plain socket.
-class Link {
-public:
-    Link(int port, int scrambleByte) : scrambleByte_(static_cast<char>(scrambleByte)) {
-        socket_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, kLoopback, &address.sin_addr);
-        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect");
-        const int on = 1;
-        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    }
-    Link(Link&& other) noexcept
-        : socket_(std::exchange(other.socket_, -1)),
-          scrambleByte_(other.scrambleByte_),
-          received_(std::move(other.received_)),
-          closed_(other.closed_) {}
-    Link& operator=(Link&&) = delete;
-    ~Link() {
-        if (socket_ >= 0) close(socket_);
-    }
-
-    void write(const std::string& bytes) const {
-        if (::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size()))
-            throw std::runtime_error("cannot write");
-    }
-    void send(int cmd, Json::Value members = object()) const {
-        members["cmd"] = cmd;
-        std::string text = styledJson(members), frame;
-        for (int i = 0; i < 4; ++i) frame += static_cast<char>(text.size() >> (8 * i));
-        for (char& byte : text) byte ^= scrambleByte_;
-        write(frame + text);
-    }
-    /// The first message after the login, which accepts it.
-    Json::Value logIn(JsonView player) {
-        send(1001, object({{"uid", player["uid"].asInt()}, {"skey", player["skey"].asText()}}));
-        return next().value_or(Json::Value());
-    }
-    /// Nothing when none came in `wait`, or the server closed the connection.
-    std::optional<Json::Value> next(std::chrono::milliseconds wait = 5s) {
-        const auto limit = std::chrono::steady_clock::now() + wait;
-        for (;;) {
-            if (auto message = parsed()) return message;
-            if (closed_) return std::nullopt;
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(limit - std::chrono::steady_clock::now());
-            pollfd ready{.fd = socket_, .events = POLLIN};
-            if (poll(&ready, 1, static_cast<int>(std::max<long>(left.count(), 0))) != 1) return std::nullopt;
-            char bytes[4096];
-            const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
-            if (got <= 0) closed_ = true;
-            if (got > 0) received_.append(bytes, static_cast<std::size_t>(got));
-        }
-    }
-    /// All that comes until the server closes the connection, or nothing has come for `wait`.
-    std::vector<Json::Value> drain(std::chrono::milliseconds wait = 5s) {
-        std::vector<Json::Value> all;
-        while (auto message = next(wait)) all.push_back(std::move(*message));
-        return all;
-    }
-    bool isClosed() {
-        next(0ms);
-        return closed_;
-    }
-
-private:
-    std::optional<Json::Value> parsed() {
-        if (received_.size() < 4) return std::nullopt;
-        std::size_t size = 0;
-        for (int i = 3; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(received_[i]);
-        if (received_.size() < 4 + size) return std::nullopt;
-        std::string text = received_.substr(4, size);
-        received_.erase(0, 4 + size);
-        for (char& byte : text) byte ^= scrambleByte_;
-        return parseJson(text);
-    }
-
-    int socket_;
-    char scrambleByte_;
-    std::string received_;
-    bool closed_ = false;
 };
 
 ApiClient clientOf(Server& server, JsonView player) {
