@@ -6,6 +6,7 @@
 #include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
 #include <deque>
 #include <list>
 #include <optional>
@@ -228,12 +229,18 @@ void Hub::endStep(bool committed) {
         connection->sendHeld(framer ? &*framer : nullptr);
 }
 
+bool isShortOfFiles(const asio::error_code& error) {
+    return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+           error == asio::error::no_memory || error == std::error_code(ENFILE, std::system_category());
+}
+
 void acceptNext(Listener& listener) {
     listener.acceptor.async_accept([&listener](asio::error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted) return;
         if (error) {
-            // Out of open files, most likely: a stranger makes room, and the next try waits a little.
-            listener.hub.dropOldestStranger();
+            // Out of open files, most often: a stranger makes room, and the next try waits a little, since
+            // the connection waiting to be accepted would fail it again at once.
+            if (isShortOfFiles(error)) listener.hub.dropOldestStranger();
             listener.pause.expires_after(kAcceptPause);
             listener.pause.async_wait([&listener](asio::error_code stopped) {
                 if (!stopped) acceptNext(listener);
