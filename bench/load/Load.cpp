@@ -4,10 +4,11 @@
 /// what each client was told is held against what its folder keeps: the gold that red packets moved, and
 /// every chat line confirmed or delivered.
 ///
-///     cardhall-load [--clients 200] [--seconds 90] [--kill-every 15] [--data DIR]
+///     cardhall-load [--clients 200] [--seconds 90] [--kill-every 15] [--data DIR] [--server PROGRAM]
 
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -41,6 +43,8 @@ struct Settings {
     int seconds = 90;
     int killEvery = 15;
     std::filesystem::path data;
+    /// Beside this program when not given.
+    std::filesystem::path server;
 };
 
 /// The server's program, started and killed.
@@ -66,9 +70,16 @@ public:
     void kill() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        rusage used{};
+        wait4(pid_, nullptr, 0, &used);
         pid_ = 0;
+        const auto seconds = [](const timeval& time) {
+            return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+        };
+        processorSeconds_ += seconds(used.ru_utime) + seconds(used.ru_stime);
     }
+    /// Of all its runs that have ended.
+    double processorSeconds() const { return processorSeconds_; }
     Json::Value config() const {
         std::ifstream file(data_ / "client.json");
         const std::string text((std::istreambuf_iterator<char>(file)), {});
@@ -78,6 +89,7 @@ public:
 private:
     std::filesystem::path program_, data_;
     pid_t pid_ = 0;
+    double processorSeconds_ = 0;
 };
 
 struct Address {
@@ -105,8 +117,9 @@ enum class Role { RedPacketsAndChat, Table, Banker };
 
 /// What one client was told.
 struct Told {
-    /// (packet, grabber) to (share, sender)
-    std::map<std::pair<int, int>, std::pair<int, int>> grabs;
+    /// (packet, grabber) to the share
+    std::map<std::pair<int, int>, int> grabs;
+    std::map<int, int> totals;  ///< of the packets
     std::vector<std::string> confirmed, delivered;
 };
 
@@ -241,11 +254,11 @@ private:
         const int cmd = message["cmd"].asInt();
         Told& told = player_.told;
         if (name == "hongbao") {
+            const int id = message["redpacket_id"].asInt();
+            if (cmd == 4006 || cmd == 4008) told.totals[id] = message["total_value"].asInt();
             if (cmd == 4006 && message["uid"].asInt() != player_.uid)
-                from.send(1006, object({{"redpacket_id", message["redpacket_id"]}, {"pos", 0}}));
-            if (cmd == 4008)
-                told.grabs[{message["redpacket_id"].asInt(), message["tuid"].asInt()}] = {
-                    message["value"].asInt(), message["fuid"].asInt()};
+                from.send(1006, object({{"redpacket_id", id}, {"pos", 0}}));
+            if (cmd == 4008) told.grabs[{id, message["tuid"].asInt()}] = message["value"].asInt();
         } else if (name == "chat") {
             if (cmd == 4003) told.confirmed.push_back(message["msg"].asString());
             if (cmd == 4005) {
@@ -277,45 +290,80 @@ Settings parse(int argc, char** argv) {
         if (key == "--seconds") settings.seconds = std::stoi(value);
         if (key == "--kill-every") settings.killEvery = std::stoi(value);
         if (key == "--data") settings.data = value;
+        if (key == "--server") settings.server = value;
     }
     if (settings.data.empty())
         settings.data = std::filesystem::temp_directory_path() / fmt::format("cardhall-load-{}", getpid());
     return settings;
 }
 
-int check(const std::vector<Player>& players, Database& db) {
-    std::map<std::pair<int, int>, std::pair<int, int>> grabs;
+/// What the folder holds of the red packets of one run, read after the kill that ended it: the server gives
+/// back what is left of them at its next start.
+struct RunEnd {
+    std::int64_t lastId = 0;
+    std::map<int, int> left;  ///< of each packet that is not empty yet
+};
+
+RunEnd endOfRun(const std::filesystem::path& data) {
+    Database db(data / "store/server.db", false);
+    RunEnd end;
+    try {
+        end.lastId = db.number("SELECT last FROM red_packet_ids");
+    } catch (const std::runtime_error&) {  // a server that does not keep its ids
+        end.lastId = std::numeric_limits<int>::max();
+    }
+    for (const Row& row : db.query("SELECT pot, gold FROM stakes WHERE pot LIKE 'redpacket/%'"))
+        end.left[std::stoi(row[0].asText().substr(10))] = row[1].asInt();
+    return end;
+}
+
+/// Each red packet that anyone was told of paid out what its grabbers were told, to the unit; chat lines
+/// that were confirmed or delivered are stored. A kill just after a commit may take the news of it along
+/// with the connections, so a packet may have paid more than was told; never less.
+int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, Database& db) {
+    std::map<int, int> totals, told;
+    for (const Player& player : players) totals.insert(player.told.totals.begin(), player.told.totals.end());
+    std::map<std::pair<int, int>, int> grabs;
     for (const Player& player : players) grabs.insert(player.told.grabs.begin(), player.told.grabs.end());
-    int wrong = 0, checked = 0;
+    for (const auto& [key, share] : grabs) told[key.first] += share;
+
+    int faults = 0, packets = 0, untold = 0;
+    for (const auto& [id, total] : totals) {
+        const auto run = std::ranges::find_if(runs, [id](const RunEnd& end) { return id <= end.lastId; });
+        if (run == runs.begin() || run == runs.end()) {
+            ++faults;
+            fmt::print("packet {} was told, and the server never gave its id\n", id);
+            continue;
+        }
+        const auto left = run->left.find(id);
+        const int paid = total - (left == run->left.end() ? 0 : left->second);
+        ++packets;
+        if (told[id] == paid) continue;
+        if (told[id] < paid) {
+            ++untold;
+            continue;
+        }
+        ++faults;
+        fmt::print("packet {}: its grabbers were told {} and it paid {}\n", id, told[id], paid);
+    }
+    int lines = 0;
     for (const Player& player : players) {
-        if (player.role != Role::RedPacketsAndChat) continue;
-        std::int64_t expected = kGold;
-        for (const auto& [key, grab] : grabs) {
-            if (key.second == player.uid) expected += grab.first;
-            if (grab.second == player.uid) expected -= grab.first;
-        }
-        const std::int64_t stored =
-            db.number("SELECT money FROM wallets WHERE uid = ?", player.uid) +
-            db.number("SELECT COALESCE(SUM(gold), 0) FROM stakes WHERE uid = ?", player.uid);
-        ++checked;
-        if (stored != expected) {
-            ++wrong;
-            fmt::print("gold of {}: told {}, stored {}\n", player.uid, expected, stored);
-        }
-        for (const auto& [lines, owner, other] :
-             {std::tuple(&player.told.confirmed, player.uid, player.friendUid),
-              std::tuple(&player.told.delivered, player.uid, player.friendUid)}) {
-            for (const std::string& line : *lines) {
+        for (const std::vector<std::string>* told : {&player.told.confirmed, &player.told.delivered}) {
+            for (const std::string& line : *told) {
+                ++lines;
                 if (db.number("SELECT COUNT(*) FROM chat_lines WHERE owner = ? AND other = ? AND text = ?",
-                              owner, other, line) == 0) {
-                    ++wrong;
-                    fmt::print("line {} of {} was told and not stored\n", line, owner);
-                }
+                              player.uid, player.friendUid, line) > 0)
+                    continue;
+                ++faults;
+                fmt::print("line {} was told to {} and not stored\n", line, player.uid);
             }
         }
     }
-    fmt::print("ledgers: {} players checked, {} faults; {} grabs told\n", checked, wrong, grabs.size());
-    return wrong;
+    fmt::print(
+        "ledgers: {} packets and {} grabs, {} chat lines told; {} faults; {} packets paid more than was "
+        "told, their news cut off by a kill\n",
+        packets, grabs.size(), lines, faults, untold);
+    return faults;
 }
 
 }  // namespace
@@ -323,8 +371,11 @@ int check(const std::vector<Player>& players, Database& db) {
 int main(int argc, char** argv) {
     const Settings settings = parse(argc, argv);
     std::filesystem::create_directories(settings.data);
-    ServerChild server(std::filesystem::read_symlink("/proc/self/exe").replace_filename("cardhall-server"),
-                       settings.data);
+    ServerChild server(
+        settings.server.empty()
+            ? std::filesystem::read_symlink("/proc/self/exe").replace_filename("cardhall-server")
+            : settings.server,
+        settings.data);
     server.start();
     Address first = addressOf(server);
 
@@ -355,6 +406,7 @@ int main(int argc, char** argv) {
         }
     }
     server.kill();
+    std::vector<RunEnd> runs{endOfRun(settings.data)};
     {
         Database db(settings.data / "store/server.db", false);
         for (const Player& player : players)
@@ -378,6 +430,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(nextKill);
         server.kill();
         ++kills;
+        runs.push_back(endOfRun(settings.data));
         server.start();
         addresses.push_back(std::make_unique<Address>(addressOf(server)));
         address = addresses.back().get();
@@ -386,6 +439,7 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
     server.kill();
     ++kills;
+    runs.push_back(endOfRun(settings.data));
 
     std::vector<double> latencies = tally.latencies;
     std::ranges::sort(latencies);
@@ -394,12 +448,13 @@ int main(int argc, char** argv) {
     };
     fmt::print(
         "{} clients, {:.0f} s, {} kills: {:.0f} calls a second answered ({} failed), median {:.1f} ms, p99 "
-        "{:.1f} ms; "
-        "{} game messages\n",
+        "{:.1f} ms; {} game messages; the server used {:.1f} s of processor time, {:.0f} calls a processor "
+        "second\n",
         settings.clients, seconds, kills, latencies.size() / seconds, tally.failedCalls.load(),
-        percentile(0.5), percentile(0.99), tally.messages.load());
+        percentile(0.5), percentile(0.99), tally.messages.load(), server.processorSeconds(),
+        latencies.size() / server.processorSeconds());
     for (const auto& [what, count] : tally.heard) fmt::print("{} {}  ", what, count);
     fmt::print("\n");
     Database db(settings.data / "store/server.db", false);
-    return check(players, db) == 0 ? 0 : 1;
+    return check(players, runs, db) == 0 ? 0 : 1;
 }
