@@ -3,14 +3,8 @@
 
 #include <poll.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-
-#include <arpa/inet.h>
 
 #include <atomic>
 #include <csignal>
@@ -30,7 +24,6 @@ using support::ApiClient;
 using support::Link;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kGold = 200'000;
