@@ -7,13 +7,13 @@
 ///     cardhall-load [--clients 200] [--seconds 90] [--kill-every 15] [--data DIR] [--server PROGRAM]
 
 #include <fmt/format.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -328,7 +328,8 @@ int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, D
     for (const auto& [key, share] : grabs) told[key.first] += share;
 
     int faults = 0, packets = 0, untold = 0;
-    for (const auto& [id, total] : totals) {
+    for (const auto& [packet, total] : totals) {
+        const int id = packet;
         const auto run = std::ranges::find_if(runs, [id](const RunEnd& end) { return id <= end.lastId; });
         if (run == runs.begin() || run == runs.end()) {
             ++faults;
@@ -366,9 +367,7 @@ int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, D
     return faults;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int load(int argc, char** argv) {
     const Settings settings = parse(argc, argv);
     std::filesystem::create_directories(settings.data);
     ServerChild server(
@@ -457,4 +456,15 @@ int main(int argc, char** argv) {
     fmt::print("\n");
     Database db(settings.data / "store/server.db", false);
     return check(players, runs, db) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return load(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "cardhall-load: {}\n", error.what());
+        return 2;
+    }
 }

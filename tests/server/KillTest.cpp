@@ -1,6 +1,7 @@
 /// The server in a process of its own, which the test kills, reached over real sockets by clients in this
 /// one.
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -81,7 +82,7 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    JsonView said() const { return JsonView(said_); }
+    JsonView said() const { return JsonView{said_}; }
     pid_t pid() const { return pid_; }
     void order(const std::string& what) const {
         down_.say(what);
@@ -173,7 +174,7 @@ std::chrono::milliseconds processorTime(pid_t pid) {
 
 struct KillTest : support::ServerTest {
     static Link strangerOf(const ServerProcess& process, const std::string& service) {
-        return Link(process.said()["ports"][service].asInt(), process.said()["scramble_byte"].asInt());
+        return {process.said()["ports"][service].asInt(), process.said()["scramble_byte"].asInt()};
     }
     /// Logged in on that service, with what answers the login taken.
     Link linkOf(const ServerProcess& process, const std::string& service, const std::string& player) {
@@ -310,8 +311,10 @@ TEST_F(KillTest, ConnectionsThatSendOnlyALengthTakeNoMemoryAndAreBounded) {
     });
     const long before = residentKilobytes(process.pid());
     const std::string largestLength("\0\0\1\0", 4);
+    constexpr int kStrangers = 2'000;
     std::vector<Link> strangers;
-    for (int i = 0; i < 2'000; ++i) strangers.push_back(strangerOf(process, "hongbao"));
+    strangers.reserve(kStrangers);
+    for (int i = 0; i < kStrangers; ++i) strangers.push_back(strangerOf(process, "hongbao"));
     for (const Link& stranger : strangers) stranger.write(largestLength);
     // Accepted in order, so all of those have been once this is answered.
     Link player = linkOf(process, "hongbao", "ann");
@@ -319,7 +322,7 @@ TEST_F(KillTest, ConnectionsThatSendOnlyALengthTakeNoMemoryAndAreBounded) {
     EXPECT_EQ(player.next().value_or(object())["cmd"], 4010);
     std::this_thread::sleep_for(300ms);
     EXPECT_LT(residentKilobytes(process.pid()) - before, 20'000);
-    EXPECT_GT(std::ranges::count_if(strangers, &Link::isClosed), 1'000);
+    EXPECT_GT(std::ranges::count_if(strangers, &Link::isClosed), kStrangers / 2);
 }
 
 /// File descriptors that the server's process holds, so that it has none left to accept with.
