@@ -29,6 +29,13 @@ using testing::Not;
 
 constexpr int kGold = 200'000;
 
+// The race checker's own thread, once it has started one.
+#ifdef __SANITIZE_THREAD__
+constexpr std::size_t kThreadsOfTheChecker = 1;
+#else
+constexpr std::size_t kThreadsOfTheChecker = 0;
+#endif
+
 std::size_t threadsOfThisProcess() {
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
@@ -73,7 +80,8 @@ public:
     using Obey = std::function<void(const std::string&)>;
 
     ServerProcess(Options options, const Prepare& prepare, const Obey& obey = {}) {
-        if (threadsOfThisProcess() != 1) throw std::logic_error("a process with threads cannot fork safely");
+        if (threadsOfThisProcess() > 1 + kThreadsOfTheChecker)
+            throw std::logic_error("a process with threads cannot fork safely");
         pid_ = fork();
         if (pid_ == 0) serve(std::move(options), prepare, obey);
         said_ = parseJson(up_.hear()).value_or(Json::Value());
