@@ -1,6 +1,7 @@
 /// How a server is started.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -22,6 +23,8 @@ struct Options {
 
     /// Players counted online beside the bots and the connected clients, as on a busy server.
     int crowd = 0;
+    /// A connection to a game server that has not logged in by then is closed.
+    std::chrono::milliseconds loginDeadline = std::chrono::seconds(5);
 
     std::optional<std::uint64_t> seed;
     /// Time moves only through Server::advance().
@@ -38,6 +41,9 @@ struct Options {
     bool durable = true;
     /// Keeps every request for Server::requests(), passwords included.
     bool recordRequests = false;
+    /// Called on the server thread in each step that is about to be committed, where a kill leaves the
+    /// step undone.
+    std::function<void()> beforeCommit;
 };
 
 }  // namespace standin

@@ -64,7 +64,8 @@ struct Server::Parts {
 
     explicit Parts(const Options& options)
         : db(databaseFile(options.dataDirectory), options.durable),
-          network(kScrambleByte, stepRunner()),
+          beforeCommit(options.beforeCommit),
+          network(kScrambleByte, options.loginDeadline, stepRunner()),
           rehearsal([this](const HttpRequest& request, const Deliver& deliver) { respond(request, deliver); },
                     options.recordRequests),
           http(std::in_place, [this](const HttpRequest& request) { return handOver(request); }) {
@@ -122,9 +123,11 @@ struct Server::Parts {
 
     bool step(const Task& task) {
         bool committed = false;
+        network.beginStep();
         try {
             Transaction transaction(db);
             task();
+            if (beforeCommit) beforeCommit();
             transaction.commit();
             committed = true;
         } catch (const StorageError& error) {  // no fault of the server's, but its disk's
@@ -134,6 +137,7 @@ struct Server::Parts {
             fmt::print(stderr, "stand-in server: {}\n", error.what());
             if (faults.size() < kFaultsKept) faults.emplace_back(error.what());
         }
+        network.endStep(committed);
         for (const auto& then : std::exchange(afterStep, {})) then(committed);
         return committed;
     }
@@ -162,6 +166,7 @@ struct Server::Parts {
     std::vector<std::string> faults;
     /// What waits for the end of the running step.
     std::vector<std::function<void(bool committed)>> afterStep;
+    std::function<void()> beforeCommit;
     Network network;
     std::optional<Context> context;
     Rehearsal rehearsal;

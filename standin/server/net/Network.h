@@ -19,10 +19,11 @@ struct PeerTraffic {
     std::uint64_t bytesSent = 0;     ///< sent or queued
 };
 
-/// Only post() and stop() may be called from another thread than the one in run().
+/// Only post() and stop() may be called from another thread than the one in run(). A connection that has not
+/// logged in within `loginDeadline` is closed.
 class Network {
 public:
-    Network(int scrambleByte, StepRunner step);
+    Network(int scrambleByte, Duration loginDeadline, StepRunner step);
     ~Network();
 
     /// Listens on `wantedPort`, or on any port when that is 0, or taken and the listener `mayMove`. Returns
@@ -33,6 +34,11 @@ public:
     void run(Clock* realClock);
     void post(Task task);
     void stop();
+
+    /// Around each step: what the game servers send during it leaves when it ends committed, and is dropped
+    /// when it is undone.
+    void beginStep();
+    void endStep(bool committed);
 
     std::vector<PeerTraffic> traffic() const;
     void dropConnections(const std::string& name);

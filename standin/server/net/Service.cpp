@@ -22,9 +22,19 @@ void Service::send(int uid, const Json::Value& message) const {
     if (Peer* peer = find(uid)) peer->send(message);
 }
 
+void Service::send(std::span<const int> uids, const Json::Value& message) const {
+    MessageText text;
+    for (const int uid : uids) {
+        Peer* peer = find(uid);
+        if (!peer) continue;
+        if (!text) text = Peer::textOf(message);
+        peer->sendText(text);
+    }
+}
+
 void Service::broadcast(const Json::Value& message) const {
     if (players_.empty()) return;
-    const std::string text = styledJson(message);
+    const MessageText text = Peer::textOf(message);
     for (const auto& [uid, peer] : players_) peer->sendText(text);
 }
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,17 @@ namespace standin {
 
 constexpr const char* kLoopback = "127.0.0.1";
 
+/// The text of a message, shared by all whom it goes to, so that it is put into its frame once.
+using MessageText = std::shared_ptr<const std::string>;
+
 /// One connection. A reference to it is good only during the hook that was given it: remember the uid.
 class Peer {
 public:
     /// 0 before the login.
     int uid() const { return uid_; }
-    /// Never calls a hook. A message of more than 64 KB is a fault.
-    void send(const Json::Value& message) { sendText(styledJson(message)); }
+    /// Never calls a hook. A message of more than 64 KB is a fault. What a step sends leaves once the step
+    /// has been committed, and not at all when it is undone.
+    void send(const Json::Value& message) { sendText(textOf(message)); }
     /// Cuts the connection once the running step is over.
     virtual void close() = 0;
 
@@ -28,7 +34,10 @@ protected:
 
 private:
     friend class Service;
-    virtual void sendText(const std::string& text) = 0;
+    static MessageText textOf(const Json::Value& message) {
+        return std::make_shared<const std::string>(styledJson(message));
+    }
+    virtual void sendText(const MessageText& text) = 0;
 
     int uid_ = 0;
 };
@@ -58,6 +67,8 @@ public:
     std::vector<int> online() const;
     /// Does nothing for a bot or a player who is not connected.
     void send(int uid, const Json::Value& message) const;
+    /// The same message to each of them, written out once.
+    void send(std::span<const int> uids, const Json::Value& message) const;
     /// To everyone who is logged in.
     void broadcast(const Json::Value& message) const;
 

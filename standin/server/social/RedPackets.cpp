@@ -37,11 +37,13 @@ int valueAt(const std::map<int, int>& values, int key) {
 
 }  // namespace
 
-// Ids start from the time, since clients may still show the packets of the run before.
-RedPackets::RedPackets(Context& context)
-    : context_(context),
-      service_(context.service("hongbao")),
-      lastId_(static_cast<int>(context.clock.now() % 1'000'000'000)) {
+// The last id is kept, so no id comes twice however many packets a second went before a restart. A folder
+// without one starts from the time, since clients may still show the packets of a run before.
+RedPackets::RedPackets(Context& context) : context_(context), service_(context.service("hongbao")) {
+    context.db.script("CREATE TABLE IF NOT EXISTS red_packet_ids (last INTEGER)");
+    if (context.db.number("SELECT COUNT(*) FROM red_packet_ids") == 0) {
+        context.db.execute("INSERT INTO red_packet_ids VALUES (?)", context.clock.now() % 1'000'000'000);
+    }
     service_.onEarlyMessage = [this](Peer& peer, int cmd, JsonView message) {
         if (cmd == kReport) earlyPositions_[&peer] = message["pos"].asInt();
     };
@@ -88,9 +90,9 @@ bool RedPackets::reaches(const Packet& packet, int uid) const {
 }
 
 void RedPackets::tellScope(const Packet& packet, const Json::Value& message) const {
-    for (const int uid : service_.online()) {
-        if (reaches(packet, uid)) service_.send(uid, message);
-    }
+    std::vector<int> reached = service_.online();
+    std::erase_if(reached, [&](int uid) { return !reaches(packet, uid); });
+    service_.send(reached, message);
 }
 
 void RedPackets::send(Peer& peer, JsonView request) {
@@ -122,8 +124,13 @@ std::optional<int> RedPackets::refusalOf(const Packet& packet) const {
     return std::nullopt;
 }
 
+int RedPackets::newId() {
+    context_.db.execute("UPDATE red_packet_ids SET last = last + 1");
+    return static_cast<int>(context_.db.number("SELECT last FROM red_packet_ids"));
+}
+
 bool RedPackets::open(Packet packet) {
-    const int id = packet.id = ++lastId_;
+    const int id = packet.id = newId();
     if (!context_.wallets.stake(packet.sender, packet.pot(), packet.total)) return false;
     Json::Value message = describe(packet);
     message["cmd"] = kSent;

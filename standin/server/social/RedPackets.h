@@ -43,6 +43,7 @@ private:
     bool reaches(const Packet& packet, int uid) const;
     void tellScope(const Packet& packet, const Json::Value& message) const;
 
+    int newId();
     void send(Peer& peer, JsonView request);
     std::optional<int> refusalOf(const Packet& packet) const;
     /// False when the sender lacks the gold.
@@ -58,7 +59,6 @@ private:
     Context& context_;
     Service& service_;
     std::map<int, Packet> packets_;
-    int lastId_;
     std::map<int, int> positions_, tables_;      ///< by uid
     std::map<const Peer*, int> earlyPositions_;  ///< reported before the login
     std::map<int, Duration> nextSend_;

@@ -53,9 +53,11 @@ bool Table::isInHand(int uid) const {
 }
 
 void Table::sendToAll(const Json::Value& message, int exceptSeat) const {
+    std::vector<int> uids;
     for (const int seat : seatsWhere(isPerson)) {
-        if (seat != exceptSeat) sendTo(seat, message);
+        if (seat != exceptSeat) uids.push_back(seats_[seat].uid);
     }
+    service_.send(uids, message);
 }
 
 void Table::seatBots() {

@@ -44,6 +44,8 @@ ApiReply replyOf(const std::string& text) {
 ApiClient::ApiClient(const Server& server)
     : signingKey(parseJson(server.clientConfig()).value()["signing_key"].asString()), port_(server.port()) {}
 
+ApiClient::ApiClient(int port, std::string signingKey) : signingKey(std::move(signingKey)), port_(port) {}
+
 std::string ApiClient::target(const std::string& action, const std::string& key,
                               const Json::Value& params) const {
     const std::string text = compactJson(params) + '\n';

@@ -20,6 +20,8 @@ struct ApiReply {
 class ApiClient {
 public:
     explicit ApiClient(const standin::Server& server);
+    /// For a server in another process.
+    ApiClient(int port, std::string signingKey);
 
     /// With `uid` and `skey`.
     ApiReply call(const std::string& action, const Json::Value& params = {}) const;
