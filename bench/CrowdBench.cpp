@@ -44,6 +44,7 @@ support::ApiReply untilAnswered(const std::function<support::ApiReply()>& call, 
 std::vector<Player> registered(const Server& server) {
     std::vector<Player> players(kPlayers);
     std::vector<std::jthread> threads;
+    threads.reserve(kRegisteringAtOnce);
     for (int first = 0; first < kRegisteringAtOnce; ++first) {
         threads.emplace_back([&, first] {
             for (int i = first; i < kPlayers; i += kRegisteringAtOnce) {
@@ -61,13 +62,14 @@ std::vector<Player> registered(const Server& server) {
 }
 
 void crowdArrivingTogether(benchmark::State& state) {
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const support::TempDir folder;
         Server server({.dataDirectory = folder.path(), .seed = 1, .durable = false});
         std::vector<Player> players = registered(server);
 
         std::latch start(kPlayers + 1);
         std::vector<std::jthread> threads;
+        threads.reserve(players.size());
         for (Player& player : players) {
             threads.emplace_back([&server, &player, &start] {
                 support::ApiClient client(server);

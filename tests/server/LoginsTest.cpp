@@ -210,6 +210,7 @@ TEST_F(ServerLogins, AHeartBeatIsAnsweredWhileRegistrationsAndLoginsWaitForTheir
     });
     constexpr int kRegistrations = 12;
     std::vector<std::future<ApiReply>> waiting;
+    waiting.reserve(kRegistrations + 1);
     for (int i = 0; i < kRegistrations; ++i)
         waiting.push_back(std::async(std::launch::async, registration, i));
     waiting.push_back(std::async(std::launch::async, [this] { return logIn(); }));
@@ -230,10 +231,12 @@ TEST_F(ServerLogins, APlayerWithTheRightPasswordGetsInAtOnceWhateverOthersSend) 
     restart();
     constexpr int kLoopsOfLogins = 8, kLoopsOfRegistrations = 4, kPlayers = 6;
     std::vector<ApiReply> accounts;
+    accounts.reserve(kLoopsOfLogins + kPlayers);
     for (int i = 0; i < kLoopsOfLogins + kPlayers; ++i) accounts.push_back(client.callSigned("AutoRegister"));
     std::atomic<bool> stopping = false;
     std::atomic<int> rounds = 0;
     std::vector<std::future<void>> loops;
+    loops.reserve(kLoopsOfLogins + kLoopsOfRegistrations);
     for (int i = 0; i < kLoopsOfLogins + kLoopsOfRegistrations; ++i) {
         loops.push_back(std::async(std::launch::async, [&, i] {
             const ApiClient own(server());

@@ -222,22 +222,23 @@ private:
     void readBody(std::size_t headSize) {
         Head head = parseHead(std::string_view(bytes_).substr(0, headSize));
         if (head.refusal != 0) return refuse(head.refusal);
-        const std::size_t arrived = bytes_.size() - headSize;
-        auto whole = [self = shared_from_this(), headSize, head = std::move(head)](asio::error_code error,
-                                                                                   std::size_t) mutable {
+        const std::size_t arrived = bytes_.size() - headSize, bodySize = head.bodySize;
+        const bool wantsGoAhead = head.wantsGoAhead;
+        auto whole = [self = shared_from_this(), headSize, bodySize, request = std::move(head.request)](
+                         asio::error_code error, std::size_t) mutable {
             if (error) return self->close();
-            head.request.body = self->bytes_.substr(headSize, head.bodySize);
-            self->handOver(std::move(head.request));
+            request.body = self->bytes_.substr(headSize, bodySize);
+            self->handOver(std::move(request));
         };
-        if (arrived >= head.bodySize) return whole({}, 0);
-        if (head.wantsGoAhead) {
+        if (arrived >= bodySize) return whole({}, 0);
+        if (wantsGoAhead) {
             static constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
             asio::error_code error;
             asio::write(socket_, asio::buffer(kGoAhead), error);
             if (error) return close();
         }
-        asio::async_read(socket_, asio::dynamic_buffer(bytes_),
-                         asio::transfer_exactly(head.bodySize - arrived), std::move(whole));
+        asio::async_read(socket_, asio::dynamic_buffer(bytes_), asio::transfer_exactly(bodySize - arrived),
+                         std::move(whole));
     }
 
     void handOver(HttpRequest request) {
