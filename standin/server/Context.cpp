@@ -1,5 +1,8 @@
 #include "server/Context.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace standin {
 namespace {
 
@@ -9,6 +12,14 @@ constexpr std::string_view kConfig =
 
 constexpr std::array kLinks{"buzz", "caipiao", "wanren", "chat", "longhudou", "yuxiaxie", "hongbao"};
 constexpr int kTableLoginAccepted = 4000, kLinkLoginAccepted = 4001;
+/// A hash takes a core and 64 MB for a tenth of a second: half the cores, leaving the rest to the games and
+/// to the clients on the same machine.
+constexpr unsigned kFewestHashingThreads = 2, kMostHashingThreads = 8;
+
+int hashingThreads() {
+    return static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency() / 2, kFewestHashingThreads, kMostHashingThreads));
+}
 
 Json::Value builtInConfig() {
     std::optional<Json::Value> config = parseJson(kConfig);
@@ -26,7 +37,7 @@ Context::Context(const Options& options, Database& db, std::string signingKey, S
       clock(options.manualClock, options.startTime, std::move(step)),
       random(options.seed.value_or(std::random_device()())),
       api(accounts, sessions, std::move(signingKey)),
-      worker(std::move(post)) {
+      worker(std::move(post), hashingThreads()) {
     for (const char* name : kLinks) services.try_emplace(name, sessions, kLinkLoginAccepted);
     for (int level = 0; level < setting("venues").size(); ++level) {
         services.try_emplace(tableServiceName(level), sessions, kTableLoginAccepted);

@@ -78,7 +78,7 @@ public:
     Bots bots{accounts, wallets, random};
     Api api;
     std::map<std::string, Service> services;
-    /// For work that would hold every game while it ran, such as hashing passwords.
+    /// For work that would hold every game while it ran, such as hashing passwords, on several threads.
     Worker worker;
 
 private:

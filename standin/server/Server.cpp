@@ -68,7 +68,9 @@ struct Server::Parts {
           network(kScrambleByte, options.loginDeadline, stepRunner()),
           rehearsal([this](const HttpRequest& request, const Deliver& deliver) { respond(request, deliver); },
                     options.recordRequests),
-          http(std::in_place, [this](const HttpRequest& request) { return handOver(request); }) {
+          http(std::in_place, [this](HttpRequest request, Deliver deliver) {
+              handOver(std::move(request), std::move(deliver));
+          }) {
         Transaction startUp(db);
         signingKey = signingKeyOf(db);
         context.emplace(options, db, signingKey, stepRunner(),
@@ -142,14 +144,11 @@ struct Server::Parts {
         return committed;
     }
 
-    /// Waits, on one of the listener's threads, for the server thread's answer.
-    HttpResponse handOver(const HttpRequest& request) {
-        const auto answer = std::make_shared<std::promise<HttpResponse>>();
-        std::future<HttpResponse> future = answer->get_future();
-        network.post([this, request, answer] {
-            rehearsal.serve(request, [answer](const HttpResponse& response) { answer->set_value(response); });
+    /// From the listener's thread to the server's.
+    void handOver(HttpRequest request, Deliver deliver) {
+        network.post([this, request = std::move(request), deliver = std::move(deliver)] {
+            rehearsal.serve(request, deliver);
         });
-        return future.get();
     }
 
     void respond(const HttpRequest& request, const Deliver& deliver) {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
+#include <optional>
 
 #include "server/base/Crypto.h"
 #include "server/hall/Logins.h"
@@ -22,9 +24,26 @@ protected:
     ApiReply logIn() const {
         return client.call("Login", credentials(made["user"].asText(), made["password"].asText()));
     }
+    /// Answered when the server gives its answer, which may be late.
+    std::future<ApiReply> tryPassword(const std::string& password, std::string user = {}) {
+        if (user.empty()) user = made["user"].asText();
+        awaited_ = server().requests("Login").size() + 1;
+        return std::async(std::launch::async, [guesser = ApiClient(server()), user, password] {
+            return guesser.call("Login", credentials(user, password));
+        });
+    }
+    /// Until the last password tried has been checked, so that the clock may move.
+    void waitForChecks() {
+        while (server().requests("Login").size() < awaited_ ||
+               run([](Context& context) { return context.worker.unfinished(); }) > 0)
+            std::this_thread::yield();
+    }
 
     ApiClient client{server()};
     const ApiReply made = client.callSigned("AutoRegister", object({{"device", "a b&c"}}));
+
+private:
+    std::size_t awaited_ = 0;
 };
 
 TEST_F(ServerLogins, AnAutomaticAccountOutlivesARestartAndCountsItsDays) {
@@ -95,27 +114,86 @@ TEST_F(ServerLogins, CompletingReplacesTheCredentialsOnceAndStoresNoSecretInClea
     EXPECT_EQ(stored.find(client.skey), std::string::npos);
 }
 
-TEST_F(ServerLogins, WrongPasswordsInARowAreCheckedEverMoreSlowlyAndHoldNobodyElse) {
-    const std::string wrong = "账户或密码错误", later = "密码错误次数太多，请稍后再试";
-    const auto tryPassword = [&](const std::string& password) {
-        return client.call("Login", credentials(made["user"].asText(), password)).desc;
-    };
+TEST_F(ServerLogins, WrongPasswordsInARowAreAnsweredEverMoreSlowlyAndTheRightOneAtOnce) {
+    const std::string wrong = "账户或密码错误";
     ApiClient other(server());
     const ApiReply otherMade = other.callSigned("AutoRegister");
-    EXPECT_EQ(tryPassword("guess-0"), wrong);
+    EXPECT_EQ(tryPassword("guess-0").get().desc, wrong) << "a slip of the finger costs nothing";
     for (const auto pause : {1s, 2s, 4s, 8s}) {
         SCOPED_TRACE(pause.count());
-        EXPECT_EQ(tryPassword("guess-1"), wrong);
+        auto guess = tryPassword("guess-1");
+        waitForChecks();
         advance(pause - 1ms);
-        EXPECT_EQ(tryPassword(made["password"].asText()), later);
+        EXPECT_EQ(guess.wait_for(50ms), std::future_status::timeout);
         EXPECT_TRUE(
             other.call("Login", credentials(otherMade["user"].asText(), otherMade["password"].asText()))
                 .ok());
         advance(1ms);
+        EXPECT_EQ(guess.get().desc, wrong);
     }
-    EXPECT_TRUE(logIn().ok());
-    EXPECT_EQ(tryPassword("guess-2"), wrong);
-    EXPECT_EQ(tryPassword("guess-3"), wrong);
+
+    auto guess = tryPassword("guess-2");
+    waitForChecks();
+    EXPECT_TRUE(logIn().ok()) << "while a wrong one waits for its answer";
+    EXPECT_EQ(guess.wait_for(50ms), std::future_status::timeout);
+    advance(16s);
+    EXPECT_EQ(guess.get().desc, wrong);
+    EXPECT_EQ(tryPassword("guess-3").get().desc, wrong) << "the right one ended the run";
+    guess = tryPassword("guess-4");
+    waitForChecks();
+    EXPECT_EQ(guess.wait_for(50ms), std::future_status::timeout);
+    advance(1s);
+    EXPECT_EQ(guess.get().desc, wrong);
+}
+
+TEST_F(ServerLogins, TheOwnerGetsInWhileAnotherSendsWrongPasswordsForTheName) {
+    // Enough for the longest pause: the first second, doubled nine times, is more.
+    constexpr int kWrongToTheLongestPause = 11;
+    constexpr Duration kStep = 100ms, kOwnersPace = 3s;
+    for (const Duration guessersPace : {kStep, Duration(5s), Duration(60s)}) {
+        SCOPED_TRACE(guessersPace.count());
+        const ApiReply owner = client.callSigned("AutoRegister");
+        const std::string user = owner["user"].asText();
+        std::vector<std::future<ApiReply>> guesses;
+        const auto guess = [&] {
+            guesses.push_back(tryPassword("guess", user));
+            waitForChecks();
+        };
+        for (int i = 0; i < kWrongToTheLongestPause; ++i) guess();
+
+        std::optional<ApiReply> entered;
+        for (Duration since{}; !entered && since < 1min; since += kStep) {
+            if (since % guessersPace == Duration()) guess();
+            if (since > Duration() && since % kOwnersPace == Duration()) {
+                const ApiReply login = client.call("Login", credentials(user, owner["password"].asText()));
+                EXPECT_TRUE(login.ok()) << login.desc;
+                if (login.ok()) entered = login;
+            }
+            advance(kStep);
+        }
+        ASSERT_TRUE(entered);
+        EXPECT_EQ((*entered)["uid"].asInt(), owner["uid"].asInt());
+        EXPECT_EQ(guesses.front().get().desc, "账户或密码错误") << "a first slip";
+        for (std::size_t i = kWrongToTheLongestPause; i < guesses.size(); ++i)
+            EXPECT_EQ(guesses[i].wait_for(0s), std::future_status::timeout) << "guess " << i;
+        advance(Logins::kLongestPause);
+        for (std::size_t i = 1; i < guesses.size(); ++i)
+            EXPECT_EQ(guesses[i].get().desc, "账户或密码错误") << "guess " << i;
+    }
+}
+
+TEST_F(ServerLogins, TwoDevicesThatLogInAtOnceBothGetIn) {
+    // Keeps the worker until both have come, on a server that has one thread for hashes.
+    std::promise<void> gate;
+    run([opened = gate.get_future().share()](Context& context) {
+        context.worker.give([opened] { return (opened.wait(), 0); }, [](int) {});
+    });
+    auto phone = std::async(std::launch::async, [this] { return logIn(); });
+    auto tablet = std::async(std::launch::async, [this] { return logIn(); });
+    while (server().requests("Login").size() < 2) std::this_thread::yield();
+    gate.set_value();
+    EXPECT_TRUE(phone.get().ok());
+    EXPECT_TRUE(tablet.get().ok());
 }
 
 TEST_F(ServerLogins, AHeartBeatIsAnsweredWhileRegistrationsAndLoginsWaitForTheirHashes) {
@@ -123,26 +201,65 @@ TEST_F(ServerLogins, AHeartBeatIsAnsweredWhileRegistrationsAndLoginsWaitForTheir
     const auto registration = [this](int i) {
         return ApiClient(server()).callSigned("Register", credentials(fmt::format("player{}", i), "secret1"));
     };
-    // The worker does this until the gate opens, and it counts as one of the hashes that may wait.
+    // Every hashing thread does this until the gate opens.
     std::promise<void> gate;
     run([opened = gate.get_future().share()](Context& context) {
-        context.worker.give([opened] { return (opened.wait(), 0); }, [](int) {});
+        for (int i = 0; i < context.worker.threads(); ++i)
+            context.worker.give(
+                fmt::format("gate {}", i), [opened] { return (opened.wait(), 0); }, [](int) {});
     });
+    constexpr int kRegistrations = 12;
     std::vector<std::future<ApiReply>> waiting;
-    for (int i = 2; i < Logins::kMostWaitingForHashes; ++i)
+    waiting.reserve(kRegistrations + 1);
+    for (int i = 0; i < kRegistrations; ++i)
         waiting.push_back(std::async(std::launch::async, registration, i));
     waiting.push_back(std::async(std::launch::async, [this] { return logIn(); }));
-    while (server().requests("Register").size() < waiting.size() - 1 || server().requests("Login").empty())
+    while (server().requests("Register").size() < kRegistrations || server().requests("Login").empty())
         std::this_thread::yield();
 
-    EXPECT_EQ(registration(0).desc, "服务器繁忙，请稍后再试");
     EXPECT_TRUE(client.call("HeartBeat").ok());
     EXPECT_EQ(run([](Context& context) { return context.db.number("SELECT count(*) FROM passwords"); }), 1)
         << "a registration was there before the beat";
     for (auto& reply : waiting) EXPECT_EQ(reply.wait_for(0s), std::future_status::timeout);
     gate.set_value();
     for (auto& reply : waiting) EXPECT_TRUE(reply.get().ok());
-    EXPECT_TRUE(registration(0).ok());
+}
+
+/// Real hashes, as slow as they are for players, while others keep the server as busy as they can.
+TEST_F(ServerLogins, APlayerWithTheRightPasswordGetsInAtOnceWhateverOthersSend) {
+    options.cheapPasswordHashing = false;
+    restart();
+    constexpr int kLoopsOfLogins = 8, kLoopsOfRegistrations = 4, kPlayers = 6;
+    std::vector<ApiReply> accounts;
+    accounts.reserve(kLoopsOfLogins + kPlayers);
+    for (int i = 0; i < kLoopsOfLogins + kPlayers; ++i) accounts.push_back(client.callSigned("AutoRegister"));
+    std::atomic<bool> stopping = false;
+    std::atomic<int> rounds = 0;
+    std::vector<std::future<void>> loops;
+    loops.reserve(kLoopsOfLogins + kLoopsOfRegistrations);
+    for (int i = 0; i < kLoopsOfLogins + kLoopsOfRegistrations; ++i) {
+        loops.push_back(std::async(std::launch::async, [&, i] {
+            const ApiClient own(server());
+            while (!stopping) {
+                if (i < kLoopsOfLogins) {
+                    own.call("Login",
+                             credentials(accounts[i]["user"].asText(), accounts[i]["password"].asText()));
+                } else {
+                    own.callSigned("AutoRegister");
+                }
+                ++rounds;
+            }
+        }));
+    }
+    while (rounds < 2 * static_cast<int>(loops.size())) std::this_thread::yield();
+
+    for (int i = kLoopsOfLogins; i < kLoopsOfLogins + kPlayers; ++i) {
+        const ApiReply login =
+            client.call("Login", credentials(accounts[i]["user"].asText(), accounts[i]["password"].asText()));
+        EXPECT_TRUE(login.ok()) << login.desc;
+    }
+    stopping = true;
+    for (auto& loop : loops) loop.get();
 }
 
 TEST_F(ServerLogins, AKeyEndsOnlyOnceALaterOneIsInUse) {

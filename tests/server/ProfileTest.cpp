@@ -70,8 +70,11 @@ TEST_F(ProfileServerTest, TheTopPayerIsListedAndRebatedOnceOnTheNextDay) {
 }
 
 TEST_F(ProfileServerTest, ANameMayNotPassForAnothersOrForTheSystems) {
-    const ApiClient player = newPlayer(), other = newPlayer();
+    const ApiClient player = newPlayer(), other = newPlayer(), sunny = newPlayer();
     ASSERT_TRUE(other.call("ModifyInfo", object({{"name", "张三"}})).ok());
+    run([&](Context& context) {
+        context.accounts.update(sunny.uid, [](Account& account) { account.name = "☀\ufe0f阳光"; });
+    });
     const std::string taken = "该昵称已被使用", hidden = "昵称不能含有看不见的字符";
     const std::pair<std::string, std::string> cases[] = {
         {"张三 ", taken},
@@ -89,6 +92,20 @@ TEST_F(ProfileServerTest, ANameMayNotPassForAnothersOrForTheSystems) {
         {"\ufeff张三", hidden},
         {"张三\ufe0f", hidden},
         {"\xc0\xa0张三", hidden},
+        {"系统\ufffc", hidden},
+        {fmt::format("玩家{}\ufffc", other.uid), hidden},
+        {"小明918\ufffc", hidden},
+        {"\ufb37小明", hidden},
+        {"小\ufb3d明", hidden},
+        {"小明\ufb3f", hidden},
+        {"\ufb42\ufb45", hidden},
+        {"\u200d👩💻", hidden},
+        {"👩💻\u200d", hidden},
+        {"张\u200d三", hidden},
+        {"1\ufe0f号", hidden},
+        {"\ufe0f阳光", hidden},
+        {"☀阳光", taken},
+        {"☀\ufe0e阳光", taken},
         {"系统", "该昵称不能使用"},
         {" 萌萌哒系统 ", "该昵称不能使用"},
         {fmt::format("玩家{}", other.uid), taken},
@@ -99,6 +116,11 @@ TEST_F(ProfileServerTest, ANameMayNotPassForAnothersOrForTheSystems) {
         {"张 三", "张 三"},
         {"玩家们", "玩家们"},
         {"小王🙂", "小王🙂"},
+        {"❤\ufe0f小可爱", "❤\ufe0f小可爱"},
+        {"1\ufe0f\u20e3号", "1\ufe0f\u20e3号"},
+        {"👩\u200d💻", "👩\u200d💻"},
+        {"❤\ufe0f\u200d🔥", "❤\ufe0f\u200d🔥"},
+        {"👨🏻\u200d💻程序员", "👨🏻\u200d💻程序员"},
         {fmt::format("玩家{}", player.uid), fmt::format("玩家{}", player.uid)},
     };
     for (const auto& [name, outcome] : cases) {

@@ -220,6 +220,27 @@ TEST_F(ServerApi, RequestsThatTrickleInAreDroppedAndHoldNobodyUp) {
     EXPECT_TRUE(beat.get().ok());
 }
 
+TEST_F(ServerApi, AnswersThatWaitHoldNobodyUp) {
+    // More than the cores of any machine that runs this: none of them holds a thread.
+    constexpr int kWaiting = 64;
+    constexpr auto kGiveUp = 30s;
+    const ApiClient player = newPlayer();
+    server().hold("HeartBeat");
+    std::vector<std::future<support::ApiReply>> beats;
+    beats.reserve(kWaiting);
+    for (int i = 0; i < kWaiting; ++i)
+        beats.push_back(std::async(std::launch::async, [&] { return player.call("HeartBeat"); }));
+    const auto start = std::chrono::steady_clock::now();
+    while (server().heldAnswers() < kWaiting && std::chrono::steady_clock::now() - start < kGiveUp)
+        std::this_thread::yield();
+    const int held = server().heldAnswers();
+    const bool answered = held == kWaiting && player.call("Update").ok();
+    server().release("HeartBeat");
+    EXPECT_EQ(held, kWaiting);
+    EXPECT_TRUE(answered) << "while the beats waited";
+    for (auto& beat : beats) EXPECT_TRUE(beat.get().ok());
+}
+
 /// Takes the broadcast service over, to see what reaches its hooks.
 class ServerFrames : public support::ServerTest {
 protected:

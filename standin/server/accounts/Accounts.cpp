@@ -107,8 +107,10 @@ void Accounts::store(const Account& account) {
 
 bool Accounts::isNameTaken(const std::string& name, int owner) const {
     return db_
-        .first("SELECT uid FROM accounts WHERE trim(name, ?1) = trim(?2, ?1) AND uid != ?3", blanks(), name,
-               owner)
+        .first(R"(SELECT uid FROM accounts WHERE uid != ?3 AND
+                      replace(replace(trim(name, ?1), char(65038), ''), char(65039), '') =
+                      replace(replace(trim(?2, ?1), char(65038), ''), char(65039), ''))",
+               blanks(), name, owner)
         .has_value();
 }
 

@@ -54,7 +54,8 @@ public:
     /// Reads, changes and stores; false for an unknown uid.
     bool update(int uid, const std::function<void(Account&)>& change);
 
-    /// Whether an account other than `owner` has that name, the two compared without blanks at either end.
+    /// Whether an account other than `owner` has that name, the two compared without blanks at either end and
+    /// without presentation selectors, which a font may draw as nothing.
     bool isNameTaken(const std::string& name, int owner) const;
 
     /// 0 to 18.

@@ -13,14 +13,25 @@ namespace {
 using Ranges = std::vector<std::pair<char32_t, char32_t>>;  ///< inclusive
 
 constexpr std::string_view kDefaultPrefix = "玩家";
+constexpr std::string_view kHidden = "昵称不能含有看不见的字符";
 
 /// Characters that draw nothing, steer the text or break the line: controls, zero-width and joining
-/// characters, direction marks and isolates, fillers, variation selectors and tags.
-const Ranges kInvisible{{0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
-                        {0x061C, 0x061C}, {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
-                        {0x200B, 0x200F}, {0x2028, 0x202E},   {0x2060, 0x206F},   {0x2800, 0x2800},
-                        {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
-                        {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+/// characters, direction marks and isolates, fillers, variation selectors, the object replacement character,
+/// the unassigned gaps among the Hebrew presentation forms, which no font draws, and tags.
+const Ranges kInvisible{
+    {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F}, {0x2800, 0x2800}, {0x3164, 0x3164},   {0xFB37, 0xFB37},   {0xFB3D, 0xFB3D},
+    {0xFB3F, 0xFB3F}, {0xFB42, 0xFB42}, {0xFB45, 0xFB45},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFC}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+/// Symbols that a phone draws as emoji: they take a presentation selector, and a joiner may put two of them
+/// together into one.
+const Ranges kPictographs{{0x00A9, 0x00A9}, {0x00AE, 0x00AE},  {0x203C, 0x203C}, {0x2049, 0x2049},
+                          {0x2122, 0x2122}, {0x2139, 0x2139},  {0x2194, 0x21AA}, {0x231A, 0x23FF},
+                          {0x24C2, 0x24C2}, {0x25AA, 0x25FE},  {0x2600, 0x27BF}, {0x2934, 0x2935},
+                          {0x2B05, 0x2B55}, {0x3030, 0x3030},  {0x303D, 0x303D}, {0x3297, 0x3297},
+                          {0x3299, 0x3299}, {0x1F000, 0x1FAFF}};
+constexpr char32_t kJoiner = 0x200D, kTextStyle = 0xFE0E, kEmojiStyle = 0xFE0F, kKeycap = 0x20E3;
 /// Blanks beside the space. Inside a name they would pass for it.
 const Ranges kOtherBlanks{{0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
                           {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
@@ -43,6 +54,24 @@ struct Character {
     std::size_t at;
     std::size_t size;
 };
+
+bool isPictograph(char32_t code) {
+    return isAmong(code, kPictographs);
+}
+
+/// Whether the character at `i` belongs to the one that it follows: a presentation selector after a symbol,
+/// or after the digit, "#" or "*" of a keycap; a joiner between two pictographs, the first perhaps with its
+/// selector.
+bool isPartOfTheCharacterBefore(const std::vector<Character>& characters, std::size_t i) {
+    const auto codeAt = [&](std::size_t at) { return at < characters.size() ? characters[at].code : 0; };
+    const char32_t code = characters[i].code, before = i > 0 ? codeAt(i - 1) : 0;
+    if (code == kTextStyle || code == kEmojiStyle) {
+        const bool keycap = (before >= '0' && before <= '9') || before == '#' || before == '*';
+        return isPictograph(before) || (keycap && codeAt(i + 1) == kKeycap);
+    }
+    if (code != kJoiner || !isPictograph(codeAt(i + 1))) return false;
+    return isPictograph(before) || (before == kEmojiStyle && i > 1 && isPictograph(codeAt(i - 2)));
+}
 
 /// The characters of well-formed UTF-8, or nothing: no stray byte, overlong form or surrogate.
 std::optional<std::vector<Character>> decode(std::string_view text) {
@@ -114,10 +143,12 @@ std::string trimmedName(std::string_view name) {
 
 std::optional<std::string_view> objectionToName(std::string_view name, int uid) {
     const auto characters = decode(name);
-    const auto hidden = [](const Character& character) {
-        return isAmong(character.code, kInvisible) || isAmong(character.code, kOtherBlanks);
-    };
-    if (!characters || std::ranges::any_of(*characters, hidden)) return "昵称不能含有看不见的字符";
+    if (!characters) return kHidden;
+    for (std::size_t i = 0; i < characters->size(); ++i) {
+        const char32_t code = (*characters)[i].code;
+        const bool hidden = isAmong(code, kInvisible) || isAmong(code, kOtherBlanks);
+        if (hidden && !isPartOfTheCharacterBefore(*characters, i)) return kHidden;
+    }
     if (name == kSystemName || name == kSystemBankerName) return "该昵称不能使用";
     if (hasDefaultForm(name) && name != defaultName(uid)) return "该昵称已被使用";
     return std::nullopt;

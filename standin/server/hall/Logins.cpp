@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kWrongPassword = 302;
 constexpr const char* kBusy = "服务器繁忙，请稍后再试";
+constexpr const char* kTooManyWrong = "密码错误次数太多，请稍后再试";
 constexpr int kMostDoublings = 20;
 // In bytes. The client's boxes take ten characters of up to four bytes each.
 constexpr std::size_t kShortestUser = 4, kShortestPassword = 6, kLongestCredential = 40;
@@ -56,9 +57,8 @@ Logins::Logins(Context& context) : context_(context) {
 }
 
 void Logins::autoRegister(const Api::Reply& reply) {
-    if (isBusy()) return reply(refuse(kBusy));
     const std::string password = randomToken(kAutomaticPasswordLength);
-    hash(password, [this, password, reply](const std::string& hash) {
+    hash(password, reply, [this, password, reply](const std::string& hash) {
         const int uid = createPlayer(kMale);
         setCredentials(uid, automaticUser(), hash, Account::kAutomatic);
         Json::Value data = enter(uid);
@@ -71,8 +71,7 @@ void Logins::registerNamed(JsonView params, const Api::Reply& reply) {
     const std::string user = params["user"].asText(), password = params["password"].asText();
     const int sex = params["sex"].asInt() == kMale ? kMale : kFemale;
     if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
-    if (isBusy()) return reply(refuse(kBusy));
-    hash(password, [this, user, password, sex, reply](const std::string& hash) {
+    hash(password, reply, [this, user, password, sex, reply](const std::string& hash) {
         // Another may have taken the name meanwhile.
         if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
         const int uid = createPlayer(sex);
@@ -86,23 +85,25 @@ void Logins::logIn(JsonView params, const Api::Reply& reply) {
     const auto stored = context_.db.first("SELECT hash FROM passwords WHERE uid = ?", uid);
     if (!stored) return reply(refuse(ret::kUnknownAccount, "账户不存在"));
     Tries& tries = tries_[uid];
-    const Duration now = context_.clock.elapsed();
-    if (now < tries.nextCheck) return reply(refuse(kWrongPassword, "密码错误次数太多，请稍后再试"));
-    if (isBusy()) return reply(refuse(kBusy));
-    // None is checked beside it; should its answer be lost, the account is free again later.
-    tries.nextCheck = now + kLongestPause;
+    if (tries.open >= kMostOpenLogins) return reply(refuse(kWrongPassword, kTooManyWrong));
+    ++tries.open;
 
     const std::string hash = stored->front().asText();
     context_.worker.give(
+        fmt::format("login {}", uid),
         [hash, password = params["password"].asText()] { return passwordMatches(hash, password); },
         [this, uid, reply](bool matches) {
+            Tries& tries = tries_[uid];
             if (matches) {
-                tries_.erase(uid);
+                tries.wrong = 0;
+                closeLogin(uid);
                 return reply(enter(uid));
             }
-            Tries& tries = tries_[uid];
-            tries.nextCheck = context_.clock.elapsed() + pauseAfter(++tries.wrong);
-            reply(refuse(kWrongPassword, "账户或密码错误"));
+            answerLater(pauseAfter(++tries.wrong), refuse(kWrongPassword, "账户或密码错误"),
+                        [this, uid, reply](const Answer& answer) {
+                            closeLogin(uid);
+                            reply(answer);
+                        });
         });
 }
 
@@ -110,8 +111,7 @@ void Logins::completeInfo(const Call& call, const Api::Reply& reply) {
     const int uid = call.account.uid;
     const std::string user = call.params["user"].asText(), password = call.params["password"].asText();
     if (const char* objection = objectionToCompleting(uid, user, password)) return reply(refuse(objection));
-    if (isBusy()) return reply(refuse(kBusy));
-    hash(password, [this, uid, user, password, reply](const std::string& hash) {
+    hash(password, reply, [this, uid, user, password, reply](const std::string& hash) {
         // Another call may have got here first.
         if (const char* objection = objectionToCompleting(uid, user, password))
             return reply(refuse(objection));
@@ -176,16 +176,33 @@ const char* Logins::objectionToCompleting(int uid, const std::string& user,
     return objectionTo(user, password, uid);
 }
 
-bool Logins::isBusy() const {
-    return context_.worker.unfinished() >= kMostWaitingForHashes;
-}
-
-void Logins::hash(std::string password, std::function<void(const std::string&)> then) {
+void Logins::hash(std::string password, const Api::Reply& reply,
+                  std::function<void(const std::string&)> then) {
+    if (waitingToBeMade_ >= kMostWaitingToBeMade) return reply(refuse(kBusy));
+    ++waitingToBeMade_;
     context_.worker.give(
+        "new credentials",
         [password = std::move(password), cheap = context_.options.cheapPasswordHashing] {
             return hashPassword(password, cheap);
         },
-        std::move(then));
+        [this, then = std::move(then)](const std::string& hash) {
+            --waitingToBeMade_;
+            then(hash);
+        });
+}
+
+void Logins::answerLater(Duration delay, Answer answer, const Api::Reply& reply) {
+    if (delay == Duration::zero()) return reply(std::move(answer));
+    const auto timer = lateAnswers_.emplace(lateAnswers_.end(), context_.clock);
+    timer->after(delay, [this, timer, answer = std::move(answer), reply] {
+        reply(answer);
+        lateAnswers_.erase(timer);
+    });
+}
+
+void Logins::closeLogin(int uid) {
+    const auto tries = tries_.find(uid);
+    if (--tries->second.open == 0 && tries->second.wrong == 0) tries_.erase(tries);
 }
 
 void Logins::setCredentials(int uid, const std::string& user, const std::string& hash, int status) {

@@ -1,192 +1,326 @@
 #include "server/net/HttpListener.h"
 
-#include <arpa/inet.h>
-#include <httplib.h>
-#include <poll.h>
-#include <sys/socket.h>
+#include <fmt/format.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/read_until.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <string_view>
 
 #include "server/net/Service.h"
 
 namespace standin {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
 
-constexpr std::size_t kLargestBody = 4 << 20;
-constexpr int kWorkerCount = 8;
-constexpr int kHttpTooLarge = 413;
+constexpr std::size_t kLargestHead = 64 << 10, kLargestBody = 4 << 20;
 /// From the connection to the last byte of the request. A client sends a request at once, so one that
-/// trickles in is holding a worker, and there are few.
+/// trickles in is not a client's.
 constexpr auto kArrivalTime = 5s;
 constexpr auto kWriteTime = 5s;
-/// How often a wait looks whether the listener is stopping.
-constexpr auto kStopCheck = 100ms;
+/// After a connection could not be taken, such as when the process has no descriptor left.
+constexpr auto kAcceptPause = 100ms;
+/// What a stop waits for the answers on their way.
+constexpr auto kStopGrace = 2s;
+constexpr int kHttpBadRequest = 400, kHttpBadMethod = 405, kHttpTooLarge = 413;
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
-/// When the connection that the worker is taking on was accepted.
-thread_local SteadyClock::time_point acceptedAt;
-
-/// The library's pool of workers, which also tells each worker when its connection came.
-class Workers final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> task) override {
-        pool_.enqueue([task = std::move(task), accepted = SteadyClock::now()] {
-            acceptedAt = accepted;
-            task();
-        });
+std::string_view reasonOf(int status) {
+    switch (status) {
+    case kHttpOk: return "OK";
+    case kHttpBadRequest: return "Bad Request";
+    case kHttpNotFound: return "Not Found";
+    case kHttpBadMethod: return "Method Not Allowed";
+    case kHttpTooLarge: return "Payload Too Large";
+    case kHttpServerError: return "Internal Server Error";
+    default: return "Status";
     }
-    void shutdown() override { pool_.shutdown(); }
+}
 
-private:
-    httplib::ThreadPool pool_{kWorkerCount};
+std::string wireOf(const HttpResponse& response) {
+    return fmt::format(
+               "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+               response.status, reasonOf(response.status), response.contentType, response.body.size()) +
+           response.body;
+}
+
+int hexValue(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
+}
+
+/// Percent escapes, and in a query "+" for a space, as forms write them.
+std::string decoded(std::string_view text, bool inQuery) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hexValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
+        if (low >= 0) {
+            plain += static_cast<char>(high << 4 | low);
+            i += 2;
+        } else {
+            plain += inQuery && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return plain;
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+/// The head of a request, as far as the server reads it.
+struct Head {
+    HttpRequest request;
+    std::size_t bodySize = 0;
+    bool wantsGoAhead = false;  ///< "Expect: 100-continue"
+    int refusal = 0;            ///< an HTTP status to answer at once
 };
 
-/// A connection that reads nothing after its deadline, however the bytes trickle in.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, SteadyClock::time_point deadline, const std::atomic<socket_t>& listener)
-        : socket_(socket), deadline_(deadline), listener_(listener) {}
+Head parseHead(std::string_view text) {
+    Head head;
+    std::size_t end = text.find("\r\n");
+    const std::string_view line = text.substr(0, end);
+    const std::size_t firstSpace = line.find(' '), lastSpace = line.rfind(' ');
+    if (firstSpace == std::string_view::npos || lastSpace == firstSpace ||
+        !line.substr(lastSpace + 1).starts_with("HTTP/1.")) {
+        head.refusal = kHttpBadRequest;
+        return head;
+    }
+    const std::string_view method = line.substr(0, firstSpace);
+    const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
+    if (method != "GET" && method != "POST") head.refusal = kHttpBadMethod;
 
-    bool is_readable() const override { return next_ < end_ || waitFor(POLLIN, deadline_); }
-    bool is_writable() const override { return waitFor(POLLOUT, SteadyClock::now() + kWriteTime); }
+    const std::size_t question = target.find('?');
+    head.request.path = decoded(target.substr(0, question), false);
+    for (std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
+         !query.empty();) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? "" : query.substr(amp + 1);
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        head.request.query.emplace(
+            decoded(pair.substr(0, equals), true),
+            equals == std::string_view::npos ? "" : decoded(pair.substr(equals + 1), true));
+    }
 
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (next_ == end_) {
-            if (!waitFor(POLLIN, deadline_)) return -1;
-            const ssize_t received = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
-            if (received <= 0) return received;
-            next_ = 0;
-            end_ = static_cast<std::size_t>(received);
+    while (end != std::string_view::npos && end + 2 < text.size()) {
+        const std::size_t start = end + 2;
+        end = text.find("\r\n", start);
+        const std::string_view field = text.substr(start, end - start);
+        const std::size_t colon = field.find(':');
+        if (field.empty() || colon == std::string_view::npos) continue;
+        const std::string name = lowered(trimmed(field.substr(0, colon)));
+        const std::string_view value = trimmed(field.substr(colon + 1));
+        if (name == "content-length") {
+            const auto [last, error] =
+                std::from_chars(value.data(), value.data() + value.size(), head.bodySize);
+            if (error != std::errc() || last != value.data() + value.size()) head.refusal = kHttpBadRequest;
+        } else if (name == "transfer-encoding") {
+            head.refusal = kHttpBadRequest;  // clients send the length
+        } else if (name == "expect") {
+            head.wantsGoAhead = lowered(value) == "100-continue";
+        } else if (name == "content-type" && lowered(value).starts_with("multipart/form-data")) {
+            // An upload has no content type of its own, and comes whole.
+            head.refusal = kHttpTooLarge;
         }
-        const std::size_t taken = std::min(size, end_ - next_);
-        std::memcpy(bytes, buffer_.data() + next_, taken);
-        next_ += taken;
-        return static_cast<ssize_t>(taken);
     }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        return is_writable() ? ::send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        describe(::getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        describe(::getsockname, ip, port);
-    }
-    socket_t socket() const override { return socket_; }
-
-private:
-    /// False at the deadline. A read gives up when the listener stops too, while an answer is still given.
-    bool waitFor(short event, SteadyClock::time_point deadline) const {
-        pollfd watched{.fd = socket_, .events = event, .revents = 0};
-        while (event != POLLIN || listener_ != INVALID_SOCKET) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
-            const auto wait = std::clamp<std::chrono::milliseconds>(left, 0ms, kStopCheck);
-            const int ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-            if (ready == 0 && left <= kStopCheck) return false;
-        }
-        return false;
-    }
-
-    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            !::inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
-            return;
-        }
-        ip = text.data();
-        port = ntohs(address.sin_port);
-    }
-
-    socket_t socket_;
-    SteadyClock::time_point deadline_;
-    const std::atomic<socket_t>& listener_;
-    std::array<char, 4096> buffer_{};
-    std::size_t next_ = 0, end_ = 0;
-};
+    if (head.bodySize > kLargestBody) head.refusal = kHttpTooLarge;
+    return head;
+}
 
 }  // namespace
 
-class HttpListener::Library : public httplib::Server {
-public:
-    ~Library() override {
-        if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_);  // bound but never started
-    }
+struct HttpListener::Loop : std::enable_shared_from_this<HttpListener::Loop> {
+    class Connection;
 
-    /// The library queues five connections, and a sixth would wait a second.
-    void lengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    explicit Loop(Handler handler) : handler(std::move(handler)) {}
 
-private:
-    /// One request for each connection, which must have come whole by its deadline. The library's own
-    /// timeout is for each read, so a request that trickles in would hold its worker for as long as it liked;
-    /// and one connection kept open would hold up the stop.
-    bool process_and_close_socket(socket_t socket) override {
-        bool served = false;
-        {
-            DeadlineStream stream(socket, acceptedAt + kArrivalTime, svr_sock_);
-            bool closed = false;
-            served = process_request(stream, true, closed, nullptr);
-        }
-        ::shutdown(socket, SHUT_RDWR);
-        ::close(socket);
-        return served;
-    }
+    void acceptNext();
+    void stop();
+
+    Handler handler;
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io}, grace{io};
+    std::set<std::shared_ptr<Connection>> open;
+    bool stopping = false;
 };
 
-HttpListener::HttpListener(Handler handler) : server_(std::make_unique<Library>()) {
-    const auto answer = [handler](const httplib::Request& in, std::string body, httplib::Response& out) {
-        const HttpResponse response = handler({in.path, in.params, std::move(body)});
-        out.status = response.status;
-        out.set_content(response.body, response.contentType);
-    };
-    server_->Get(".*", [answer](const httplib::Request& in, httplib::Response& out) { answer(in, {}, out); });
-    // An upload has no content type of its own; left to itself the library would take it for a small form.
-    server_->Post(".*", [answer](const httplib::Request& in, httplib::Response& out,
-                                 const httplib::ContentReader& read) {
-        std::string body;
-        const bool whole = !in.is_multipart_form_data() && read([&](const char* bytes, std::size_t size) {
-            return body.append(bytes, size).size() <= kLargestBody;
-        });
-        if (whole) return answer(in, std::move(body), out);
-        out.status = kHttpTooLarge;
-    });
+class HttpListener::Loop::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Loop& loop, tcp::socket socket) : loop_(loop), socket_(std::move(socket)), deadline_(loop.io) {
+        asio::error_code ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+    }
 
-    server_->new_task_queue = [] { return std::make_unique<Workers>().release(); };
-    server_->set_payload_max_length(kLargestBody);
-    server_->set_tcp_nodelay(true);
-    // The library's own choice would let two servers share a port.
-    server_->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    bool isReading() const { return state_ == State::Reading; }
+
+    void start() {
+        closeAt(kArrivalTime);
+        asio::async_read_until(socket_, asio::dynamic_buffer(bytes_, kLargestHead), kEndOfHead,
+                               [self = shared_from_this()](asio::error_code error, std::size_t headSize) {
+                                   if (error) return self->close();
+                                   self->readBody(headSize);
+                               });
+    }
+
+    /// On the listener's thread.
+    void answer(const HttpResponse& response) {
+        if (state_ != State::Waiting || !socket_.is_open()) return;
+        state_ = State::Writing;
+        reply_ = wireOf(response);
+        closeAt(kWriteTime);
+        asio::async_write(socket_, asio::buffer(reply_),
+                          [self = shared_from_this()](asio::error_code, std::size_t) {
+                              asio::error_code ignored;
+                              self->socket_.shutdown(tcp::socket::shutdown_both, ignored);
+                              self->close();
+                          });
+    }
+
+    void close() {
+        if (!socket_.is_open()) return;
+        asio::error_code ignored;
+        socket_.close(ignored);
+        deadline_.cancel();
+        loop_.open.erase(shared_from_this());
+        if (loop_.stopping && loop_.open.empty()) loop_.grace.cancel();
+    }
+
+private:
+    enum class State { Reading, Waiting, Writing };
+
+    void closeAt(std::chrono::seconds after) {
+        deadline_.expires_after(after);
+        deadline_.async_wait([self = weak_from_this()](asio::error_code error) {
+            if (const auto connection = self.lock(); connection && !error) connection->close();
+        });
+    }
+
+    void readBody(std::size_t headSize) {
+        Head head = parseHead(std::string_view(bytes_).substr(0, headSize));
+        if (head.refusal != 0) return refuse(head.refusal);
+        const std::size_t arrived = bytes_.size() - headSize, bodySize = head.bodySize;
+        const bool wantsGoAhead = head.wantsGoAhead;
+        auto whole = [self = shared_from_this(), headSize, bodySize, request = std::move(head.request)](
+                         asio::error_code error, std::size_t) mutable {
+            if (error) return self->close();
+            request.body = self->bytes_.substr(headSize, bodySize);
+            self->handOver(std::move(request));
+        };
+        if (arrived >= bodySize) return whole({}, 0);
+        if (wantsGoAhead) {
+            static constexpr std::string_view kGoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
+            asio::error_code error;
+            asio::write(socket_, asio::buffer(kGoAhead), error);
+            if (error) return close();
+        }
+        asio::async_read(socket_, asio::dynamic_buffer(bytes_), asio::transfer_exactly(bodySize - arrived),
+                         std::move(whole));
+    }
+
+    void handOver(HttpRequest request) {
+        state_ = State::Waiting;
+        deadline_.cancel();
+        bytes_.clear();
+        loop_.handler(std::move(request), [loop = loop_.shared_from_this(),
+                                           self = weak_from_this()](const HttpResponse& response) {
+            asio::post(loop->io, [self, response] {
+                if (const auto connection = self.lock()) connection->answer(response);
+            });
+        });
+    }
+
+    void refuse(int status) {
+        state_ = State::Waiting;
+        answer({status});
+    }
+
+    Loop& loop_;
+    tcp::socket socket_;
+    asio::steady_timer deadline_;
+    State state_ = State::Reading;
+    std::string bytes_, reply_;
+};
+
+void HttpListener::Loop::acceptNext() {
+    acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+        if (stopping) return;
+        if (error) {
+            acceptPause.expires_after(kAcceptPause);
+            return acceptPause.async_wait([this](asio::error_code paused) {
+                if (!paused) acceptNext();
+            });
+        }
+        const auto connection = *open.insert(std::make_shared<Connection>(*this, std::move(socket))).first;
+        connection->start();
+        acceptNext();
     });
 }
 
+void HttpListener::Loop::stop() {
+    stopping = true;
+    asio::error_code ignored;
+    acceptor.close(ignored);
+    acceptPause.cancel();
+    for (const auto& connection : std::set(open)) {
+        if (connection->isReading()) connection->close();
+    }
+    if (open.empty()) return;
+    grace.expires_after(kStopGrace);
+    grace.async_wait([this](asio::error_code) {
+        for (const auto& connection : std::set(open)) connection->close();
+    });
+}
+
+HttpListener::HttpListener(Handler handler) : loop_(std::make_shared<Loop>(std::move(handler))) {}
+
 HttpListener::~HttpListener() {
     if (!thread_.joinable()) return;
-    server_->stop();
+    asio::post(loop_->io, [loop = loop_.get()] { loop->stop(); });
     thread_.join();
 }
 
 int HttpListener::bind(int port) {
-    if (port == 0) return std::max(server_->bind_to_any_port(kLoopback), 0);
-    return server_->bind_to_port(kLoopback, port) ? port : 0;
+    tcp::acceptor& acceptor = loop_->acceptor;
+    asio::error_code error;
+    if (acceptor.is_open()) acceptor.close(error);
+    acceptor.open(tcp::v4(), error);
+    // Without it a restart could not take its port while the last run's connections linger.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        acceptor.bind({asio::ip::make_address(kLoopback), static_cast<asio::ip::port_type>(port)}, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    const int bound = error ? 0 : acceptor.local_endpoint(error).port();
+    if (error || bound == 0) acceptor.close(error);
+    return bound;
 }
 
 void HttpListener::start() {
-    server_->lengthenQueue();
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::yield();  // before that, stop() would do nothing
+    loop_->acceptNext();
+    thread_ = std::thread([loop = loop_] { loop->io.run(); });
 }
 
 }  // namespace standin
