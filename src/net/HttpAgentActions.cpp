@@ -60,7 +60,7 @@ HttpPacket& HttpAgent::doHeartBeat() {
 }
 
 HttpPacket& HttpAgent::doLogin(Text user, Text password) {
-    return call(Api::Login, {{"user", user}, {"password", password}});
+    return call(Api::Login, withDevice({{"user", user}, {"password", password}}));
 }
 
 HttpPacket& HttpAgent::doThirdpartyLogin(Text puid, Text pname, Text ptoken) {

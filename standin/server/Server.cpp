@@ -252,4 +252,8 @@ std::vector<RecordedRequest> Server::requests(const std::string& action) {
     return run([&](Context&) { return parts_->rehearsal.requests(action); });
 }
 
+std::size_t Server::countRequests(const std::string& action) {
+    return run([&](Context&) { return parts_->rehearsal.countRequests(action); });
+}
+
 }  // namespace standin

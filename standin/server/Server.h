@@ -64,6 +64,8 @@ public:
     int heldAnswers();
     /// Oldest first; all of them when no action is named. Needs Options::recordRequests.
     std::vector<RecordedRequest> requests(const std::string& action = {});
+    /// As many as requests() gives, without copying them.
+    std::size_t countRequests(const std::string& action = {});
 
 private:
     void execute(const std::function<void(Context&)>& function);

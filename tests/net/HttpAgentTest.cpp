@@ -51,7 +51,9 @@ TEST_F(HttpAgentTest, EveryActionSendsItsParametersAndFillsItsSlot) {
     expectCall(api().doFeedback("a"), "1007", "Feedback", kSession, R"({"content":"a"})");
     expectCall(api().doGoodsList(), "1008", "GoodsList", kNobody, "null");
     expectCall(api().doHeartBeat(), "1009", "HeartBeat", kSession, "null");
-    expectCall(api().doLogin("a", "b"), "1010", "Login", kNobody, R"({"password":"b","user":"a"})");
+    expectCall(api().doLogin("a", "b"), "1010", "Login", kNobody,
+               R"({"channel_id":"cardhall0001","device":"Test","imei":"1","imsi":"1",)"
+               R"("mac":"02:00:00:00:00:01","password":"b","user":"a"})");
     expectCall(api().doLoginReward(), "1011", "LoginReward", kSession, "null");
     expectCall(api().doLottery(1), "1012", "Lottery", kSession, R"({"ratio":1})");
     expectCall(api().doLotteryInfo(), "1013", "LotteryInfo", kNobody, "null");

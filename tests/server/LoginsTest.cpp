@@ -15,8 +15,21 @@ namespace {
 using support::ApiClient;
 using support::ApiReply;
 
+constexpr const char* kWrong = "账户或密码错误";
+constexpr const char* kTooManyWrong = "密码错误次数太多，请稍后再试";
+
 Json::Value credentials(const std::string& user, const std::string& password) {
     return object({{"user", user}, {"password", password}});
+}
+
+/// As the client names a device, here by its IMEI.
+Json::Value onDevice(const std::string& imei, Json::Value params = Json::objectValue) {
+    params["device"] = "PC";
+    params["imei"] = imei;
+    params["imsi"] = "460001234567890";
+    params["mac"] = "02:00:00:00:00:01";
+    params["channel_id"] = "cardhall0001";
+    return params;
 }
 
 class ServerLogins : public support::ServerTest {
@@ -25,16 +38,18 @@ protected:
         return client.call("Login", credentials(made["user"].asText(), made["password"].asText()));
     }
     /// Answered when the server gives its answer, which may be late.
-    std::future<ApiReply> tryPassword(const std::string& password, std::string user = {}) {
+    std::future<ApiReply> tryPassword(const std::string& password, std::string user = {},
+                                      const std::string& device = {}) {
         if (user.empty()) user = made["user"].asText();
-        awaited_ = server().requests("Login").size() + 1;
-        return std::async(std::launch::async, [guesser = ApiClient(server()), user, password] {
-            return guesser.call("Login", credentials(user, password));
-        });
+        awaited_ = server().countRequests("Login") + 1;
+        Json::Value params = credentials(user, password);
+        if (!device.empty()) params = onDevice(device, params);
+        return std::async(std::launch::async,
+                          [guesser = ApiClient(server()), params] { return guesser.call("Login", params); });
     }
     /// Until the last password tried has been checked, so that the clock may move.
     void waitForChecks() {
-        while (server().requests("Login").size() < awaited_ ||
+        while (server().countRequests("Login") < awaited_ ||
                run([](Context& context) { return context.worker.unfinished(); }) > 0)
             std::this_thread::yield();
     }
@@ -115,10 +130,9 @@ TEST_F(ServerLogins, CompletingReplacesTheCredentialsOnceAndStoresNoSecretInClea
 }
 
 TEST_F(ServerLogins, WrongPasswordsInARowAreAnsweredEverMoreSlowlyAndTheRightOneAtOnce) {
-    const std::string wrong = "账户或密码错误";
     ApiClient other(server());
     const ApiReply otherMade = other.callSigned("AutoRegister");
-    EXPECT_EQ(tryPassword("guess-0").get().desc, wrong) << "a slip of the finger costs nothing";
+    EXPECT_EQ(tryPassword("guess-0").get().desc, kWrong) << "a slip of the finger costs nothing";
     for (const auto pause : {1s, 2s, 4s, 8s}) {
         SCOPED_TRACE(pause.count());
         auto guess = tryPassword("guess-1");
@@ -129,7 +143,7 @@ TEST_F(ServerLogins, WrongPasswordsInARowAreAnsweredEverMoreSlowlyAndTheRightOne
             other.call("Login", credentials(otherMade["user"].asText(), otherMade["password"].asText()))
                 .ok());
         advance(1ms);
-        EXPECT_EQ(guess.get().desc, wrong);
+        EXPECT_EQ(guess.get().desc, kWrong);
     }
 
     auto guess = tryPassword("guess-2");
@@ -137,49 +151,134 @@ TEST_F(ServerLogins, WrongPasswordsInARowAreAnsweredEverMoreSlowlyAndTheRightOne
     EXPECT_TRUE(logIn().ok()) << "while a wrong one waits for its answer";
     EXPECT_EQ(guess.wait_for(50ms), std::future_status::timeout);
     advance(16s);
-    EXPECT_EQ(guess.get().desc, wrong);
-    EXPECT_EQ(tryPassword("guess-3").get().desc, wrong) << "the right one ended the run";
+    EXPECT_EQ(guess.get().desc, kWrong);
+    EXPECT_EQ(tryPassword("guess-3").get().desc, kWrong) << "the right one ended the run";
     guess = tryPassword("guess-4");
     waitForChecks();
     EXPECT_EQ(guess.wait_for(50ms), std::future_status::timeout);
     advance(1s);
-    EXPECT_EQ(guess.get().desc, wrong);
+    EXPECT_EQ(guess.get().desc, kWrong);
 }
 
 TEST_F(ServerLogins, TheOwnerGetsInWhileAnotherSendsWrongPasswordsForTheName) {
     // Enough for the longest pause: the first second, doubled nine times, is more.
     constexpr int kWrongToTheLongestPause = 11;
-    constexpr Duration kStep = 100ms, kOwnersPace = 3s;
-    for (const Duration guessersPace : {kStep, Duration(5s), Duration(60s)}) {
+    constexpr Duration kOwnersPace = 3s, kAttack = Logins::kLongestPause + 1min;
+    // The fastest keeps more logins open than the server holds for those that the account does not know.
+    const struct {
+        Duration pace;
+        bool fillsTheLogins;
+    } guessers[] = {{100ms, true}, {5s, false}, {60s, false}};
+    for (const auto& [guessersPace, fillsTheLogins] : guessers) {
         SCOPED_TRACE(guessersPace.count());
-        const ApiReply owner = client.callSigned("AutoRegister");
-        const std::string user = owner["user"].asText();
+        const Duration step = std::min<Duration>(guessersPace, 1s);
+        const ApiReply owner = client.callSigned("AutoRegister", onDevice("phone"));
+        const std::string user = owner["user"].asText(), password = owner["password"].asText();
         std::vector<std::future<ApiReply>> guesses;
-        const auto guess = [&] {
+        std::vector<Duration> sent;
+        const auto guess = [&](Duration since) {
             guesses.push_back(tryPassword("guess", user));
+            sent.push_back(since);
             waitForChecks();
         };
-        for (int i = 0; i < kWrongToTheLongestPause; ++i) guess();
+        for (int i = 0; i < kWrongToTheLongestPause; ++i) guess({});
 
-        std::optional<ApiReply> entered;
-        for (Duration since{}; !entered && since < 1min; since += kStep) {
-            if (since % guessersPace == Duration()) guess();
+        int entered = 0;
+        std::vector<std::int64_t> shutOut;  // in seconds
+        for (Duration since{}; since < kAttack; since += step) {
+            if (since % guessersPace == Duration()) guess(since);
             if (since > Duration() && since % kOwnersPace == Duration()) {
-                const ApiReply login = client.call("Login", credentials(user, owner["password"].asText()));
-                EXPECT_TRUE(login.ok()) << login.desc;
-                if (login.ok()) entered = login;
+                const ApiReply login = client.call("Login", onDevice("phone", credentials(user, password)));
+                if (!login.ok())
+                    shutOut.push_back(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+                EXPECT_EQ(login["uid"].asInt(), login.ok() ? owner["uid"].asInt() : 0);
+                if (login.ok() && ++entered == 1) {
+                    for (std::size_t i = kWrongToTheLongestPause; i < guesses.size(); ++i)
+                        EXPECT_EQ(guesses[i].wait_for(0s), std::future_status::timeout) << "guess " << i;
+                }
             }
-            advance(kStep);
+            advance(step);
         }
-        ASSERT_TRUE(entered);
-        EXPECT_EQ((*entered)["uid"].asInt(), owner["uid"].asInt());
-        EXPECT_EQ(guesses.front().get().desc, "账户或密码错误") << "a first slip";
-        for (std::size_t i = kWrongToTheLongestPause; i < guesses.size(); ++i)
-            EXPECT_EQ(guesses[i].wait_for(0s), std::future_status::timeout) << "guess " << i;
+        EXPECT_THAT(shutOut, testing::IsEmpty()) << "from the device that made the account";
+        EXPECT_EQ(entered, kAttack / kOwnersPace - 1);
+
+        const auto newDevice = client.call("Login", onDevice("tablet", credentials(user, password)));
+        const auto noDevice = client.call("Login", credentials(user, password));
+        if (fillsTheLogins) {
+            EXPECT_EQ(newDevice.desc, kTooManyWrong);
+            EXPECT_EQ(noDevice.desc, kTooManyWrong);
+        } else {
+            EXPECT_TRUE(newDevice.ok());
+            EXPECT_TRUE(noDevice.ok());
+        }
+        // The owner's own slips, counted apart from the guesses.
+        EXPECT_EQ(tryPassword("slip", user, "phone").get().desc, kWrong);
+        auto slip = tryPassword("slip", user, "phone");
+        waitForChecks();
+        advance(1s - 1ms);
+        EXPECT_EQ(slip.wait_for(50ms), std::future_status::timeout);
+        advance(1ms);
+        EXPECT_EQ(slip.get().desc, kWrong);
+
         advance(Logins::kLongestPause);
-        for (std::size_t i = 1; i < guesses.size(); ++i)
-            EXPECT_EQ(guesses[i].get().desc, "账户或密码错误") << "guess " << i;
+        EXPECT_EQ(guesses.front().get().desc, kWrong) << "a first slip";
+        std::vector<Duration> refused;
+        for (std::size_t i = 1; i < guesses.size(); ++i) {
+            const std::string desc = guesses[i].get().desc;
+            if (desc == kTooManyWrong) {
+                refused.push_back(sent[i]);
+            } else {
+                EXPECT_EQ(desc, kWrong) << "guess " << i;
+            }
+        }
+        EXPECT_EQ(refused.empty(), !fillsTheLogins);
+        if (fillsTheLogins) {
+            EXPECT_LT(refused.front(), 10s) << "full from the start";
+            EXPECT_GT(refused.back(), kAttack - 10s) << "to the end";
+        }
     }
+}
+
+TEST_F(ServerLogins, TheDevicesThatProvedTheAccountGetInWhileOthersKeepItsLoginsFull) {
+    ASSERT_TRUE(client.callSigned("Register", onDevice("phone", credentials("owner", "secret1"))).ok());
+    const auto logInOn = [&](const std::string& device, const std::string& password = "secret1") {
+        const Json::Value params = credentials("owner", password);
+        return client.call("Login", device.empty() ? params : onDevice(device, params));
+    };
+    const auto guessUntilFull = [&] {
+        std::vector<std::future<ApiReply>> guesses;
+        for (int i = 0; i <= Logins::kMostOpenLogins; ++i) {
+            guesses.push_back(tryPassword("guess", "owner"));
+            waitForChecks();
+        }
+        EXPECT_EQ(logInOn("").desc, kTooManyWrong);
+        return guesses;
+    };
+    const auto answer = [&](std::vector<std::future<ApiReply>>& guesses) {
+        advance(Logins::kLongestPause);
+        for (auto& guess : guesses) EXPECT_NE(guess.get().ret, 0);
+    };
+    ASSERT_TRUE(logInOn("laptop").ok());
+    EXPECT_EQ(logInOn("tablet", "wrong1").desc, kWrong);
+    auto guesses = guessUntilFull();
+    EXPECT_TRUE(logInOn("phone").ok()) << "registered on it";
+    EXPECT_TRUE(logInOn("laptop").ok()) << "logged in on it";
+    EXPECT_EQ(logInOn("tablet").desc, kTooManyWrong) << "only a wrong password sent from it";
+    EXPECT_EQ(
+        client.call("Login", object({{"user", "owner"}, {"password", "secret1"}, {"device", "PC"}})).desc,
+        kTooManyWrong)
+        << "a device of no identity is none";
+    answer(guesses);
+
+    // The account forgets those that it has not seen for longest.
+    for (int i = 0; i < Logins::kMostDevices; ++i) ASSERT_TRUE(logInOn(fmt::format("other {}", i)).ok());
+    guesses = guessUntilFull();
+    EXPECT_EQ(logInOn("phone").desc, kTooManyWrong);
+    EXPECT_EQ(logInOn("laptop").desc, kTooManyWrong);
+    EXPECT_TRUE(logInOn("other 0").ok());
+    answer(guesses);
+    EXPECT_EQ(run([](Context& context) { return context.db.number("SELECT count(*) FROM devices"); }),
+              Logins::kMostDevices);
 }
 
 TEST_F(ServerLogins, TwoDevicesThatLogInAtOnceBothGetIn) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "server/accounts/Names.h"
 #include "server/base/Crypto.h"
 
@@ -23,6 +26,14 @@ std::string automaticUser() {
     return "u" + randomToken(9);
 }
 
+/// Of the device that sends a request, as its IMEI, IMSI and MAC address together; nothing when it names
+/// none.
+std::string deviceOf(JsonView params) {
+    const std::array identity{params["imei"].asText(), params["imsi"].asText(), params["mac"].asText()};
+    if (std::ranges::all_of(identity, &std::string::empty)) return {};
+    return digestOf(compactJson(arrayOf(identity)));
+}
+
 /// A first mistake may be a slip of the finger, and costs nothing.
 Duration pauseAfter(int wrong) {
     if (wrong <= 1) return {};
@@ -35,11 +46,13 @@ Duration pauseAfter(int wrong) {
 Logins::Logins(Context& context) : context_(context) {
     context.db.script(R"(
         CREATE TABLE IF NOT EXISTS passwords (uid INTEGER PRIMARY KEY, hash TEXT);
-        CREATE TABLE IF NOT EXISTS partners (id TEXT PRIMARY KEY, token_digest TEXT, uid INTEGER))");
+        CREATE TABLE IF NOT EXISTS partners (id TEXT PRIMARY KEY, token_digest TEXT, uid INTEGER);
+        CREATE TABLE IF NOT EXISTS devices (uid INTEGER, digest TEXT, PRIMARY KEY (uid, digest)))");
 
     Api& api = context.api;
     api.deferredAction(
-        "AutoRegister", [this](const Call&, const Api::Reply& reply) { autoRegister(reply); },
+        "AutoRegister",
+        [this](const Call& call, const Api::Reply& reply) { autoRegister(call.params, reply); },
         Access::Signed);
     api.deferredAction(
         "Register", [this](const Call& call, const Api::Reply& reply) { registerNamed(call.params, reply); },
@@ -56,11 +69,12 @@ Logins::Logins(Context& context) : context_(context) {
     });
 }
 
-void Logins::autoRegister(const Api::Reply& reply) {
+void Logins::autoRegister(JsonView params, const Api::Reply& reply) {
     const std::string password = randomToken(kAutomaticPasswordLength);
-    hash(password, reply, [this, password, reply](const std::string& hash) {
+    hash(password, reply, [this, password, device = deviceOf(params), reply](const std::string& hash) {
         const int uid = createPlayer(kMale);
         setCredentials(uid, automaticUser(), hash, Account::kAutomatic);
+        rememberDevice(uid, device);
         Json::Value data = enter(uid);
         data["password"] = password;
         reply(data);
@@ -71,37 +85,44 @@ void Logins::registerNamed(JsonView params, const Api::Reply& reply) {
     const std::string user = params["user"].asText(), password = params["password"].asText();
     const int sex = params["sex"].asInt() == kMale ? kMale : kFemale;
     if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
-    hash(password, reply, [this, user, password, sex, reply](const std::string& hash) {
-        // Another may have taken the name meanwhile.
-        if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
-        const int uid = createPlayer(sex);
-        setCredentials(uid, user, hash, Account::kCompleted);
-        reply(enter(uid));
-    });
+    hash(password, reply,
+         [this, user, password, sex, device = deviceOf(params), reply](const std::string& hash) {
+             // Another may have taken the name meanwhile.
+             if (const char* objection = objectionTo(user, password, 0)) return reply(refuse(objection));
+             const int uid = createPlayer(sex);
+             setCredentials(uid, user, hash, Account::kCompleted);
+             rememberDevice(uid, device);
+             reply(enter(uid));
+         });
 }
 
 void Logins::logIn(JsonView params, const Api::Reply& reply) {
     const int uid = uidOf(params["user"].asText());
     const auto stored = context_.db.first("SELECT hash FROM passwords WHERE uid = ?", uid);
     if (!stored) return reply(refuse(ret::kUnknownAccount, "账户不存在"));
-    Tries& tries = tries_[uid];
+    const std::string device = deviceOf(params);
+    const bool known = !device.empty() &&
+                       context_.db.first("SELECT 1 FROM devices WHERE uid = ? AND digest = ?", uid, device);
+    const Sender sender{uid, known ? device : std::string()};
+    Tries& tries = tries_[sender];
     if (tries.open >= kMostOpenLogins) return reply(refuse(kWrongPassword, kTooManyWrong));
     ++tries.open;
 
     const std::string hash = stored->front().asText();
     context_.worker.give(
-        fmt::format("login {}", uid),
+        fmt::format("login {} {}", uid, sender.second),
         [hash, password = params["password"].asText()] { return passwordMatches(hash, password); },
-        [this, uid, reply](bool matches) {
-            Tries& tries = tries_[uid];
+        [this, sender, device, reply](bool matches) {
+            Tries& tries = tries_[sender];
             if (matches) {
                 tries.wrong = 0;
-                closeLogin(uid);
-                return reply(enter(uid));
+                closeLogin(sender);
+                rememberDevice(sender.first, device);
+                return reply(enter(sender.first));
             }
             answerLater(pauseAfter(++tries.wrong), refuse(kWrongPassword, "账户或密码错误"),
-                        [this, uid, reply](const Answer& answer) {
-                            closeLogin(uid);
+                        [this, sender, reply](const Answer& answer) {
+                            closeLogin(sender);
                             reply(answer);
                         });
         });
@@ -200,9 +221,19 @@ void Logins::answerLater(Duration delay, Answer answer, const Api::Reply& reply)
     });
 }
 
-void Logins::closeLogin(int uid) {
-    const auto tries = tries_.find(uid);
+void Logins::closeLogin(const Sender& sender) {
+    const auto tries = tries_.find(sender);
     if (--tries->second.open == 0 && tries->second.wrong == 0) tries_.erase(tries);
+}
+
+void Logins::rememberDevice(int uid, const std::string& device) {
+    if (device.empty()) return;
+    // Replaced, so that the rows of an account come in the order in which its devices were last proved.
+    context_.db.execute("REPLACE INTO devices (uid, digest) VALUES (?, ?)", uid, device);
+    context_.db.execute(
+        "DELETE FROM devices WHERE uid = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM devices WHERE uid = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        uid, kMostDevices);
 }
 
 void Logins::setCredentials(int uid, const std::string& user, const std::string& hash, int status) {

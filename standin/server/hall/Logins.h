@@ -4,6 +4,8 @@
 
 #include <list>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "server/Context.h"
 
@@ -13,28 +15,35 @@ namespace standin {
 /// that nobody waits long for those that others send. Every password is checked, and the right one gets in at
 /// once. A wrong one is answered only after a pause, which doubles with each wrong one in a row; so a guesser
 /// who waits for his answers guesses as slowly as ever, while the owner is let in, and other accounts wait
-/// for nothing.
+/// for nothing. The devices that have proved an account, by making it or by logging into it with the right
+/// password, are remembered for it, and each of them has a count, a pause and a bound of its own: what others
+/// send for the name, all in one count, never shuts out a device of the owner's.
 class Logins : public Feature {
 public:
     static constexpr auto kFirstPause = 1s;
     static constexpr auto kLongestPause = 5min;
     /// The logins of one account that may wait, for their hashes or for their answers, before more are
-    /// refused unchecked: what someone must keep open to keep the owner out, and what he then learns in a
-    /// pause.
+    /// refused unchecked: those of all the devices that it does not know together, and those of each that it
+    /// knows apart. What a guesser learns in a pause; meanwhile a new device of the owner's waits too.
     static constexpr int kMostOpenLogins = 64;
+    /// The devices remembered for each account, the least recently proved forgotten first.
+    static constexpr int kMostDevices = 8;
     /// New accounts and completions that may wait for their hashes before more are refused.
     static constexpr int kMostWaitingToBeMade = 256;
 
     explicit Logins(Context& context);
 
 private:
-    /// The wrong passwords of an account in a row, and its logins that have not been answered.
+    /// The wrong passwords in a row from where logins come, and their logins that have not been answered.
     struct Tries {
         int wrong = 0;
         int open = 0;
     };
+    /// Where logins come from: an account, and the digest of a device that it knows, or nothing for all
+    /// others.
+    using Sender = std::pair<int, std::string>;
 
-    void autoRegister(const Api::Reply& reply);
+    void autoRegister(JsonView params, const Api::Reply& reply);
     void registerNamed(JsonView params, const Api::Reply& reply);
     void logIn(JsonView params, const Api::Reply& reply);
     void completeInfo(const Call& call, const Api::Reply& reply);
@@ -51,13 +60,15 @@ private:
     void hash(std::string password, const Api::Reply& reply, std::function<void(const std::string&)> then);
     /// Answers after `delay`, unless the feature goes first.
     void answerLater(Duration delay, Answer answer, const Api::Reply& reply);
-    void closeLogin(int uid);
+    void closeLogin(const Sender& sender);
+    /// As one that has proved the account; a `device` of nothing is not remembered.
+    void rememberDevice(int uid, const std::string& device);
     void setCredentials(int uid, const std::string& user, const std::string& hash, int status);
     /// Counts the day and opens a session. Returns the data of a login answer.
     Json::Value enter(int uid);
 
     Context& context_;
-    std::map<int, Tries> tries_;  ///< by uid
+    std::map<Sender, Tries> tries_;
     int waitingToBeMade_ = 0;
     std::list<Timer> lateAnswers_;
 };

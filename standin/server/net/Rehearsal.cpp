@@ -1,5 +1,7 @@
 #include "server/net/Rehearsal.h"
 
+#include <algorithm>
+
 namespace standin {
 
 void Rehearsal::serve(const HttpRequest& request, const Deliver& deliver) {
@@ -50,6 +52,11 @@ std::vector<RecordedRequest> Rehearsal::requests(const std::string& action) cons
         if (action.empty() || request.action == action) found.push_back(request);
     }
     return found;
+}
+
+std::size_t Rehearsal::countRequests(const std::string& action) const {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        record_, [&](const RecordedRequest& request) { return action.empty() || request.action == action; }));
 }
 
 }  // namespace standin

@@ -35,6 +35,7 @@ public:
     void releaseAll();
     int heldAnswers() const;
     std::vector<RecordedRequest> requests(const std::string& action) const;
+    std::size_t countRequests(const std::string& action) const;
 
 private:
     Respond respond_;
