@@ -221,9 +221,13 @@ TEST_F(RoomPlay, AHandThatTheServerCannotSaveIsSettledOnceItCan) {
 
     // The comparison is stored; the settlement that follows it is not.
     std::optional<FullDisk> disk(std::in_place, serverFolder() / "store/server.db-wal");
-    wait(20);
+    bool settled = false;
+    for (int second = 0; second < 20; ++second) {
+        wait(1);
+        settled = settled || find<RoomBalance>();
+    }
     shot("settlement-not-saved.png");
-    EXPECT_FALSE(find<RoomBalance>()) << "a settlement that the server has not stored";
+    EXPECT_FALSE(settled) << "a settlement that the server has not stored";
     EXPECT_EQ(model().state, kTablePlaying);
     EXPECT_EQ(model().money, kGold - 400);
     EXPECT_EQ(owned(Item::Gold), kGold - 400);
