@@ -8,7 +8,7 @@
 namespace standin {
 namespace {
 
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::time_t kSecondsPerDay = std::time_t{24} * 60 * 60;
 constexpr Duration kShortestPeriod = 1ms;
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     void end(bool committed) {
         auto restores = std::exchange(restores_, {});
         if (committed) return;
-        for (auto restore = restores.rbegin(); restore != restores.rend(); ++restore) restore->second();
+        for (const Restore& restore : std::views::reverse(restores)) restore.second();
     }
 
 private:
