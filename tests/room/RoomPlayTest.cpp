@@ -214,13 +214,22 @@ TEST_F(RoomPlay, AHandThatTheServerCannotSaveIsSettledOnceItCan) {
     deal(kWinningDeal, [](const Situation& now, standin::Random& random) {
         return now.opponents > 1 ? Move{Action::Fold} : alwaysCall(now, random);
     });
+    // A call that is not stored is not shown, and the player may call again.
+    std::optional<FullDisk> disk(std::in_place, serverFolder() / "store/server.db-wal");
+    play("call");
+    wait(0.5f);
+    EXPECT_FALSE(showsPicture("room-call01.png"));
+    waitForPicture("room-call01.png", 2);
+    EXPECT_EQ(model().money, kGold - 100);
+    EXPECT_EQ(owned(Item::Gold), kGold - 100);
+    disk.reset();
     callUntilComparesAreAllowed();
     play("compare");
     waitForPicture("room-vs-bg.png");
     ASSERT_EQ(owned(Item::Gold), kGold - 400);
 
     // The comparison is stored; the settlement that follows it is not.
-    std::optional<FullDisk> disk(std::in_place, serverFolder() / "store/server.db-wal");
+    disk.emplace(serverFolder() / "store/server.db-wal");
     bool settled = false;
     for (int second = 0; second < 20; ++second) {
         wait(1);

@@ -34,6 +34,7 @@ Table::Table(House& house, int id, int level)
 
 Table::~Table() {
     context_.undo.forget(this);
+    context_.undo.forget(&retell_);
 }
 
 void House::keepPlayCounts() {
@@ -221,6 +222,15 @@ void Table::sendSnapshot(int uid) const {
 
 void Table::receive(int uid, int command, JsonView message) {
     keep();
+    // A move that is undone has left the player without buttons, which the turn gives back.
+    context_.undo.keep(&retell_, [this, uid] {
+        return [this, uid] {
+            retell_.after(kRetryAfter, [this, uid] {
+                const std::optional<int> seat = seatOf(uid);
+                if (seat && isToAct(*seat)) sendTo(*seat, turnMessage(false));
+            });
+        };
+    });
     const int seat = seatOf(uid).value();
     const int action = message["action"].asInt();
     const auto refuse = [&](Command refusal) {

@@ -132,6 +132,7 @@ private:
     Timer botTalk_{context_.clock, [this] { keep(); }};
     Timer idleWatch_{context_.clock, [this] { keep(); }};
     std::array<Timer*, 4> timers_{&step_, &botReady_, &botTalk_, &idleWatch_};
+    Timer retell_{context_.clock};  ///< the turn again, for a player whose move was undone
 };
 
 }  // namespace standin::table
