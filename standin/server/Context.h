@@ -18,6 +18,7 @@
 #include "server/base/EventBus.h"
 #include "server/base/Json.h"
 #include "server/base/Random.h"
+#include "server/base/Undo.h"
 #include "server/base/Worker.h"
 #include "server/cards/Cards.h"
 #include "server/net/Api.h"
@@ -69,6 +70,8 @@ public:
     std::string origin;
     Database& db;
     Clock clock;
+    /// For what a feature holds in memory, which an undone step must not leave changed.
+    Undo undo;
     Random random;
     Dealer dealer{random};
     EventBus events;

@@ -139,6 +139,7 @@ struct Server::Parts {
             fmt::print(stderr, "stand-in server: {}\n", error.what());
             if (faults.size() < kFaultsKept) faults.emplace_back(error.what());
         }
+        context->undo.end(committed);
         network.endStep(committed);
         for (const auto& then : std::exchange(afterStep, {})) then(committed);
         return committed;

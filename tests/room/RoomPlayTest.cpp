@@ -5,6 +5,7 @@
 #include "room/popups/RoomBalance.h"
 #include "server/table/Tables.h"
 #include "support/GameTest.h"
+#include "support/Obstacles.h"
 #include "ui/dialogs/QuickBuy.h"
 #include "ui/shapes/Loading.h"
 
@@ -199,6 +200,62 @@ TEST_F(RoomPlay, AFoldCostsTheAnteAndTheNextHandFollows) {
     waitForPicture("room-call01.png");
     EXPECT_FALSE(showsPicture("room-tip-fold.png"));
     EXPECT_EQ(model().ownSeat().money, owned(Item::Gold));
+}
+
+TEST_F(RoomPlay, AHandThatTheServerCannotSaveIsSettledOnceItCan) {
+    const char* told =
+        "存储空间已满，游戏无法保存，刚才的结果没有记下。请清理出一些存储空间，之后的游戏会照常保存。";
+    const auto staked = [this] {
+        return server().run([](standin::Context& context) {
+            return context.db.number("SELECT count(*) FROM stakes WHERE uid = ?", model().uid);
+        });
+    };
+    enterRoom();
+    deal(kWinningDeal, [](const Situation& now, standin::Random& random) {
+        return now.opponents > 1 ? Move{Action::Fold} : alwaysCall(now, random);
+    });
+    // A call that is not stored is not shown, and the player may call again.
+    std::optional<FullDisk> disk(std::in_place, serverFolder() / "store/server.db-wal");
+    play("call");
+    wait(0.5f);
+    EXPECT_FALSE(showsPicture("room-call01.png"));
+    waitForPicture("room-call01.png", 2);
+    EXPECT_EQ(model().money, kGold - 100);
+    EXPECT_EQ(owned(Item::Gold), kGold - 100);
+    disk.reset();
+    callUntilComparesAreAllowed();
+    play("compare");
+    waitForPicture("room-vs-bg.png");
+    ASSERT_EQ(owned(Item::Gold), kGold - 400);
+
+    // The comparison is stored; the settlement that follows it is not.
+    disk.emplace(serverFolder() / "store/server.db-wal");
+    bool settled = false;
+    for (int second = 0; second < 20; ++second) {
+        wait(1);
+        settled = settled || find<RoomBalance>();
+    }
+    shot("settlement-not-saved.png");
+    EXPECT_FALSE(settled) << "a settlement that the server has not stored";
+    EXPECT_EQ(model().state, kTablePlaying);
+    EXPECT_EQ(model().money, kGold - 400);
+    EXPECT_EQ(owned(Item::Gold), kGold - 400);
+    EXPECT_THAT(toasts(), testing::Contains(told).Times(1));
+
+    // Each bot has paid its ante, the last one two calls as well; the house takes 5 % of the gain.
+    disk.reset();
+    expectSettlement((2 * 100 + 300) * 95 / 100);
+    EXPECT_EQ(staked(), 0);
+    waitUntil([this] { return !find<RoomBalance>(); });
+    waitForPicture("room-ready01.png", 15);
+    deal(kLosingDeal, [](const Situation&, standin::Random&) { return Move{Action::Fold}; });
+    play("fold");
+    waitFor<RoomBalance>(30);
+    wait(1);
+    EXPECT_EQ(owned(Item::Gold), kGold + 475 - 100);
+    EXPECT_EQ(model().money, owned(Item::Gold));
+    EXPECT_EQ(staked(), 0);
+    EXPECT_THAT(toasts(), testing::Contains(told).Times(1));
 }
 
 TEST_F(RoomPlay, AnAllInStakesTheLimitAgainstTheLastOpponent) {

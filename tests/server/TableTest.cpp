@@ -60,6 +60,15 @@ struct TableTest : ServerTest {
         });
     }
 
+    /// Once it is set, one commit in so many fails as on a full disk, until it is 0 again.
+    std::shared_ptr<std::atomic<int>> failEvery = std::make_shared<std::atomic<int>>(0);
+    bool flakyDisk = [this] {
+        options.beforeCommit = [every = failEvery, count = 0]() mutable {
+            if (*every != 0 && ++count % *every == 0)
+                throw StorageError(StorageError::Kind::Full, "the disk is full");
+        };
+        return true;
+    }();
     ApiClient player = newPlayer();
     std::optional<FramePeer> peer;
     int seat = 0;
@@ -93,6 +102,33 @@ TEST_F(TableTest, OverManyHandsOnlyTheRakeLeavesTheTableAndBotsUseEveryMove) {
     EXPECT_THAT(botActions, ElementsAre(2001, 2002, 2003, 2004, 2005));
     EXPECT_TRUE(player.call("PlayNReward").ok());
     EXPECT_FALSE(player.call("PlayNReward").ok());
+}
+
+TEST_F(TableTest, StepsThatAreNotStoredLeaveTheTableAsItWasAndItsHandsGoOn) {
+    sitDown();
+    for (int hand = 0; hand < 12; ++hand) {
+        const std::int64_t before = allGold();
+        *failEvery = 3;
+        std::optional<Json::Value> end;
+        for (int tick = 0; tick < 1000 && !end; ++tick) {
+            peer->send(kReady);  // until one is stored
+            advance(500ms);
+            for (const Json::Value& message : peer->take().all) {
+                if (message["cmd"] == kHandEnded) end = message;
+                if (message["cmd"] != kTurn || message["seatid"] != seat) continue;
+                const Action action = message["cur_round"].asInt() < 4 ? Action::Call : Action::Fold;
+                peer->send(kBet, object({{"action", static_cast<int>(action)}}));
+            }
+        }
+        *failEvery = 0;
+        ASSERT_TRUE(end) << "hand " << hand;
+        int winnersStake = 0;
+        for (const Json::Value& row : (*end)["players"])
+            winnersStake += row["win"].asInt() * row["bet"].asInt();
+        ASSERT_EQ(before - allGold(), (*end)["total_bet"].asInt() - winnersStake - (*end)["win_bet"].asInt())
+            << "hand " << hand;
+        EXPECT_EQ(run([](Context& context) { return context.db.number("SELECT count(*) FROM stakes"); }), 0);
+    }
 }
 
 TEST_F(TableTest, MovesOutsideTheRulesAreRefusedAndATiedCompareLosesForTheAsker) {

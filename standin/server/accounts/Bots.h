@@ -25,6 +25,8 @@ public:
     /// has, a free one is given it. Nothing when all are busy.
     std::optional<int> hire(int leastGold, int mostGold = kLargestAmount);
     void release(int uid) { busy_.erase(uid); }
+    /// Takes back one that was released.
+    void retake(int uid) { busy_.insert(uid); }
     bool isBusy(int uid) const { return busy_.contains(uid); }
 
 private:

@@ -8,7 +8,7 @@
 namespace standin {
 namespace {
 
-constexpr std::time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::time_t kSecondsPerDay = std::time_t{24} * 60 * 60;
 constexpr Duration kShortestPeriod = 1ms;
 
 }  // namespace
@@ -60,6 +60,18 @@ void Clock::cancel(TimerId id) {
     if (timer != timers_.end()) timers_.extract(timer);
 }
 
+std::optional<Clock::Pending> Clock::pending(TimerId id) const {
+    if (firing_ && firing_->id == id && firing_->entry->period == Duration::zero())
+        return Pending{firing_->due, *firing_->entry};
+    const auto timer = std::ranges::find(timers_, id, [](const auto& other) { return other.first.second; });
+    if (timer == timers_.end()) return std::nullopt;
+    return Pending{timer->first.first, timer->second};
+}
+
+Clock::TimerId Clock::restore(const Pending& pending, Duration earliest) {
+    return add(std::max(pending.due - elapsed(), earliest), pending.entry);
+}
+
 std::optional<Duration> Clock::nextDue() const {
     if (timers_.empty()) return std::nullopt;
     return timers_.begin()->first.first;
@@ -72,9 +84,23 @@ void Clock::runUntil(Duration time) {
         const Entry& entry = timer.mapped();
         manualTime_ = due;
         if (entry.period != Duration::zero()) timers_.emplace(std::pair(due + entry.period, id), entry);
+        firing_ = Firing{id, due, &entry};
         step_(entry.task);
+        firing_.reset();
     }
     manualTime_ = time;
+}
+
+void Timer::restore(const std::optional<Clock::Pending>& pending, Duration earliest) {
+    replace(pending ? clock_.restore(*pending, earliest) : 0);
+}
+
+Task Timer::withFirst(Task task) const {
+    if (!first_) return task;
+    return [first = first_, task = std::move(task)] {
+        first();
+        task();
+    };
 }
 
 void Timer::replace(Clock::TimerId id) {

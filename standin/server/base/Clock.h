@@ -42,15 +42,29 @@ public:
     /// Harmless for a timer that is over, and from inside its own task.
     void cancel(TimerId id);
 
+    struct Entry {
+        Task task;
+        Duration period;  ///< zero for a timer that fires once
+    };
+    struct Pending {
+        Duration due;
+        Entry entry;
+    };
+    /// A timer that is set, or whose task is running: what restore() takes to set it again.
+    std::optional<Pending> pending(TimerId id) const;
+    /// Sets such a timer again, due no sooner than `earliest` from now.
+    TimerId restore(const Pending& pending, Duration earliest);
+
     // For the server's loop.
     std::optional<Duration> nextDue() const;
     /// Runs the tasks due up to that elapsed time, moving a manual clock from one to the next.
     void runUntil(Duration time);
 
 private:
-    struct Entry {
-        Task task;
-        Duration period;  ///< zero for a timer that fires once
+    struct Firing {
+        TimerId id;
+        Duration due;
+        const Entry* entry;
     };
 
     TimerId add(Duration delay, Entry entry);
@@ -62,24 +76,33 @@ private:
     Duration manualTime_{};
     TimerId lastId_ = 0;
     std::map<std::pair<Duration, TimerId>, Entry> timers_;
+    std::optional<Firing> firing_;
 };
 
 /// One pending task at most: setting another, or destroying the timer, cancels it.
 class Timer {
 public:
-    explicit Timer(Clock& clock) : clock_(clock) {}
+    /// `first`, if given, runs in the step of each task, before it.
+    explicit Timer(Clock& clock, Task first = {}) : clock_(clock), first_(std::move(first)) {}
     ~Timer() { cancel(); }
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
-    void after(Duration delay, Task task) { replace(clock_.after(delay, std::move(task))); }
-    void every(Duration period, Task task) { replace(clock_.every(period, std::move(task))); }
+    void after(Duration delay, Task task) { replace(clock_.after(delay, withFirst(std::move(task)))); }
+    void every(Duration period, Task task) { replace(clock_.every(period, withFirst(std::move(task)))); }
     void cancel() { replace(0); }
 
+    /// Also while its task runs; nothing once it is over.
+    std::optional<Clock::Pending> pending() const { return id_ == 0 ? std::nullopt : clock_.pending(id_); }
+    /// Puts back what pending() gave, due no sooner than `earliest` from now; with nothing, cancels.
+    void restore(const std::optional<Clock::Pending>& pending, Duration earliest);
+
 private:
+    Task withFirst(Task task) const;
     void replace(Clock::TimerId id);
 
     Clock& clock_;
+    Task first_;
     Clock::TimerId id_ = 0;
 };
 

@@ -7,6 +7,8 @@ namespace {
 constexpr int kBots = 3;
 /// A player with fewer antes than this cannot play a hand, and is sent back to the lobby.
 constexpr int kFewestAntes = 10;
+/// Until a task of a table's that was undone runs again.
+constexpr Duration kRetryAfter = 1s;
 
 bool isTaken(const Seat& seat) {
     return seat.uid != 0;
@@ -28,6 +30,37 @@ Table::Table(House& house, int id, int level)
       potName_("table/" + std::to_string(id)) {
     seatBots();
     idleWatch_.every(1s, [this] { removeIdlers(); });
+}
+
+Table::~Table() {
+    context_.undo.forget(this);
+    context_.undo.forget(&retell_);
+}
+
+void House::keepPlayCounts() {
+    context.undo.keep(&playCounts, [this] { return [this, counts = playCounts] { playCounts = counts; }; });
+}
+
+void Table::keep() {
+    house_.keepPlayCounts();
+    context_.undo.keep(this, [this] {
+        std::array<std::optional<Clock::Pending>, 4> pending;
+        std::ranges::transform(timers_, pending.begin(), &Timer::pending);
+        return [this, state = static_cast<const TableState&>(*this), pending] {
+            // The bots that the step hired go back, and those that it let go come back.
+            const auto seated = [](const auto& seats, int uid) {
+                return std::ranges::count(seats, uid, &Seat::uid) > 0;
+            };
+            for (const Seat& seat : seats_) {
+                if (Bots::isBot(seat.uid) && !seated(state.seats_, seat.uid)) context_.bots.release(seat.uid);
+            }
+            for (const Seat& seat : state.seats_) {
+                if (Bots::isBot(seat.uid) && !seated(seats_, seat.uid)) context_.bots.retake(seat.uid);
+            }
+            static_cast<TableState&>(*this) = state;
+            for (std::size_t i = 0; i < timers_.size(); ++i) timers_[i]->restore(pending[i], kRetryAfter);
+        };
+    });
 }
 
 std::vector<int> Table::seatsWhere(const std::function<bool(const Seat&)>& holds) const {
@@ -71,6 +104,7 @@ void Table::seatBots() {
 }
 
 void Table::sitDown(int uid) {
+    keep();
     const int seat = context_.random.pick(seatsWhere(std::not_fn(isTaken)));
     seats_[seat] = {.uid = uid, .waitingSince = context_.clock.elapsed()};
     Json::Value arrival = seatRecord(seat);
@@ -82,6 +116,7 @@ void Table::sitDown(int uid) {
 }
 
 void Table::leave(int uid, Departure why) {
+    keep();
     const int seat = seatOf(uid).value();
     if (seats_[seat].isBetting()) betting().size() > 1 ? fold(seat) : finishHand();
     vacate(seat, why);
@@ -186,6 +221,16 @@ void Table::sendSnapshot(int uid) const {
 }
 
 void Table::receive(int uid, int command, JsonView message) {
+    keep();
+    // A move that is undone has left the player without buttons, which the turn gives back.
+    context_.undo.keep(&retell_, [this, uid] {
+        return [this, uid] {
+            retell_.after(kRetryAfter, [this, uid] {
+                const std::optional<int> seat = seatOf(uid);
+                if (seat && isToAct(*seat)) sendTo(*seat, turnMessage(false));
+            });
+        };
+    });
     const int seat = seatOf(uid).value();
     const int action = message["action"].asInt();
     const auto refuse = [&](Command refusal) {

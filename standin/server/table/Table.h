@@ -18,12 +18,40 @@ struct House {
     std::map<int, int> playCounts;
     /// A test may put its own in.
     std::function<Move(const Situation&, Random&)> botMove = chooseMove;
+
+    /// Puts playCounts back if the running step is undone.
+    void keepPlayCounts();
 };
 
-class Table {
+/// What a table holds between steps, beside its timers.
+struct TableState {
+    enum class Phase { Waiting, Playing, Settling };
+
+    std::array<Seat, kSeatCount> seats_{};
+    Phase phase_ = Phase::Waiting;
+    bool startIsSet_ = false;
+
+    std::optional<Deck> deck_;
+    std::set<int> stakers_;  ///< uids, also of those who have left the hand
+    int lastWinner_ = -1;
+    int firstToAct_ = 0;
+    int turn_ = -1;
+    int round_ = 0;
+    int bet_ = 0;
+    int pot_ = 0;
+    bool allIn_ = false;
+    bool awaitingMove_ = false;
+};
+
+/// A step that is undone leaves the table as it was before: its gold in play is the database's, and a task of
+/// its own that was undone runs again a little later.
+class Table : private TableState {
 public:
     /// Its bots are seated at once.
     Table(House& house, int id, int level);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
 
     int id() const { return id_; }
     int level() const { return level_; }
@@ -41,7 +69,8 @@ public:
     void receive(int uid, int command, JsonView message);
 
 private:
-    enum class Phase { Waiting, Playing, Settling };
+    /// Before the first change of each step.
+    void keep();
 
     // Seats, and the time between hands: Table.cpp.
     std::vector<int> seatsWhere(const std::function<bool(const Seat&)>& holds) const;
@@ -97,25 +126,13 @@ private:
     const int level_;
     const int ante_;
     const std::string potName_;
-    std::array<Seat, kSeatCount> seats_{};
-    Phase phase_ = Phase::Waiting;
-    bool startIsSet_ = false;
 
-    std::optional<Deck> deck_;
-    std::set<int> stakers_;  ///< uids, also of those who have left the hand
-    int lastWinner_ = -1;
-    int firstToAct_ = 0;
-    int turn_ = -1;
-    int round_ = 0;
-    int bet_ = 0;
-    int pot_ = 0;
-    bool allIn_ = false;
-    bool awaitingMove_ = false;
-
-    Timer step_{context_.clock};  ///< the next thing that happens by itself
-    Timer botReady_{context_.clock};
-    Timer botTalk_{context_.clock};
-    Timer idleWatch_{context_.clock};
+    Timer step_{context_.clock, [this] { keep(); }};  ///< the next thing that happens by itself
+    Timer botReady_{context_.clock, [this] { keep(); }};
+    Timer botTalk_{context_.clock, [this] { keep(); }};
+    Timer idleWatch_{context_.clock, [this] { keep(); }};
+    std::array<Timer*, 4> timers_{&step_, &botReady_, &botTalk_, &idleWatch_};
+    Timer retell_{context_.clock};  ///< the turn again, for a player whose move was undone
 };
 
 }  // namespace standin::table

@@ -57,9 +57,11 @@ void Tables::standUp(int uid) {
 }
 
 void Tables::findSeat(int uid, int level) {
+    // Only tables that were empty before this step go, since a table that it empties comes back if it is
+    // undone.
+    std::erase_if(tables_, [](const Table& table) { return !table.hasPeople(); });
     standUp(uid);
     const int avoided = lastSeatOf_.contains(uid) ? lastSeatOf_.extract(uid).mapped().table : 0;
-    std::erase_if(tables_, [](const Table& table) { return !table.hasPeople(); });
     const auto found = std::ranges::find_if(tables_, [&](const Table& table) {
         return table.level() == level && table.id() != avoided && table.hasFreeSeat();
     });
@@ -68,6 +70,7 @@ void Tables::findSeat(int uid, int level) {
 
 Answer Tables::playNReward(int uid) {
     Context& context = house_.context;
+    house_.keepPlayCounts();
     int& played = house_.playCounts[uid];
     if (played < std::max(1, context.setting("play_n_count").asInt())) return refuse("局数不够");
     played = 0;
