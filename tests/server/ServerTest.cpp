@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -41,14 +42,37 @@ TEST_F(ServerApi, ARestartKeepsPortsKeysAndSessions) {
     EXPECT_TRUE(player.call("HeartBeat").ok());
 }
 
+/// Gives the servers of the folder ports that the system never hands to a connection of its own accord, so
+/// that no other program's connection takes one of them while the test needs it free.
+void moveBelowTheEphemeralPorts(const std::filesystem::path& folder) {
+    constexpr int kLowest = 20000, kRange = 10000;
+    Database db(folder / "store" / "server.db", false);
+    asio::io_context io;
+    int next = kLowest + static_cast<int>(getpid() % kRange);
+    for (const Row& row : db.query("SELECT name FROM ports")) {
+        for (;; next = kLowest + (next + 1 - kLowest) % kRange) {
+            asio::error_code error;
+            asio::ip::tcp::acceptor probe(io);
+            probe.open(asio::ip::tcp::v4(), error);
+            probe.set_option(asio::socket_base::reuse_address(true), error);
+            probe.bind({asio::ip::make_address(kLoopback), static_cast<unsigned short>(next)}, error);
+            if (!error) break;
+        }
+        db.execute("UPDATE ports SET port = ? WHERE name = ?", next++, row.front().asText());
+    }
+}
+
 /// The program itself, restarted on its folder while another program listens on a port that its clients know.
 TEST_F(ServerApi, TheProgramStopsRatherThanMoveFromAPortThatItsClientsKnow) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("cardhall-server");
     const std::filesystem::path config = folder.path() / "client.json";
+    { const Server first(options); }
+    moveBelowTheEphemeralPorts(folder.path());
     std::map<std::string, int> known;
     {
         const Server last(options);
         known = {{"api", last.port()}, {"table2", last.portOf("table2")}};
+        for (const auto& [name, port] : known) ASSERT_LT(port, 32768) << name << " keeps its port";
         std::ofstream(config) << last.clientConfig();
     }
     const std::string written = bytesOf(config);

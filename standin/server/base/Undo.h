@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
     void end(bool committed) {
         auto restores = std::exchange(restores_, {});
         if (committed) return;
-        for (const Restore& restore : std::views::reverse(restores)) restore.second();
+        std::for_each(restores.rbegin(), restores.rend(), [](const Restore& restore) { restore.second(); });
     }
 
 private:
