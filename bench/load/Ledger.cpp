@@ -14,6 +14,11 @@ namespace {
 
 using namespace standin;
 
+std::int64_t valueAt(const std::map<int, std::int64_t>& values, int key) {
+    const auto found = values.find(key);
+    return found == values.end() ? 0 : found->second;
+}
+
 /// Of what the winner of a table hand gains.
 constexpr int kRakePercent = 5;
 
@@ -282,15 +287,27 @@ RunEnd endOfRun(const std::filesystem::path& data) {
     }
     for (const Row& row : db.query("SELECT pot, gold FROM stakes WHERE pot LIKE 'redpacket/%'"))
         end.left[std::stoi(row[0].asText().substr(10))] = row[1].asInt();
-    for (const Row& row : db.query("SELECT uid, money + (SELECT COALESCE(SUM(gold), 0) FROM stakes WHERE "
-                                   "stakes.uid = wallets.uid) FROM wallets"))
-        end.gold[row[0].asInt()] = row[1].asInt64();
+    for (const Row& row : db.query("SELECT uid, SUM(gold) FROM stakes GROUP BY uid"))
+        end.staked[row[0].asInt()] = row[1].asInt64();
+    for (const Row& row : db.query("SELECT uid, money FROM wallets")) {
+        const int uid = row[0].asInt();
+        end.gold[uid] = row[1].asInt64() + (end.staked.contains(uid) ? end.staked[uid] : 0);
+    }
     return end;
 }
 
-int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs,
+int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, const RunEnd& restarted,
           const std::filesystem::path& data) {
     Ledger ledger{players, runs};
+    for (const Player& player : players) {
+        const std::int64_t last = ledger.goldAt(runs.size() - 1, player.uid),
+                           inPlay = valueAt(restarted.staked, player.uid);
+        if (inPlay != 0 || valueAt(restarted.gold, player.uid) != last)
+            ledger.fault(
+                "{} had {} gold after the last kill, and after the next start {} in its wallet and {} in "
+                "play",
+                player.uid, last, valueAt(restarted.gold, player.uid) - inPlay, inPlay);
+    }
     Database db(data / "store/server.db", false);
     const std::map<int, Packet> packets = checkPackets(ledger);
     const int lines = checkChat(ledger, db);

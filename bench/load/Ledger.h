@@ -63,16 +63,18 @@ void placedBet(Player& player, int run, int area);
 
 /// What the folder holds once a run has been killed.
 struct RunEnd {
-    std::int64_t lastId = 0;           ///< of the red packets
-    std::map<int, int> left;           ///< of each packet that is not empty yet
-    std::map<int, std::int64_t> gold;  ///< of each account, in its wallet and its stakes
+    std::int64_t lastId = 0;             ///< of the red packets
+    std::map<int, int> left;             ///< of each packet that is not empty yet
+    std::map<int, std::int64_t> gold;    ///< of each account, in its wallet and its stakes
+    std::map<int, std::int64_t> staked;  ///< of each account that has gold in play
 };
 
 RunEnd endOfRun(const std::filesystem::path& data);
 
 /// Prints what does not hold, and what a kill kept from being told, and returns the number of faults. `runs`
-/// begins with the end of the run before the load, after which every player had kGold.
-int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs,
+/// begins with the end of the run before the load, after which every player had kGold; `restarted` is the
+/// folder once a server has started on it after the last kill, and given back what was in play.
+int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, const RunEnd& restarted,
           const std::filesystem::path& data);
 
 }  // namespace load

@@ -392,6 +392,10 @@ int runLoad(int argc, char** argv) {
     server.kill();
     ++kills;
     runs.push_back(load::endOfRun(settings.data));
+    // A start gives back what was in play.
+    server.start();
+    server.kill();
+    const load::RunEnd restarted = load::endOfRun(settings.data);
 
     std::vector<double> latencies = tally.latencies;
     std::ranges::sort(latencies);
@@ -407,7 +411,7 @@ int runLoad(int argc, char** argv) {
         latencies.size() / server.processorSeconds());
     for (const auto& [what, count] : tally.heard) fmt::print("{} {}  ", what, count);
     fmt::print("\n");
-    return load::check(players, runs, settings.data) == 0 ? 0 : 1;
+    return load::check(players, runs, restarted, settings.data) == 0 ? 0 : 1;
 }
 
 }  // namespace

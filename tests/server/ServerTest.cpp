@@ -250,7 +250,8 @@ TEST_F(ServerApi, AConnectionThatLosesItsLoginIsClosedInTime) {
         [&](const ApiClient& player) { return connect(player, "buzz"); },
         [&](const ApiClient& player) {
             FramePeer elsewhere(server(), "chat");
-            elsewhere.logIn(player.uid, run([&](Context& context) { return context.sessions.open(player.uid); }));
+            elsewhere.logIn(player.uid,
+                            run([&](Context& context) { return context.sessions.open(player.uid); }));
             return elsewhere;
         },
     };
