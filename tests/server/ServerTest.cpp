@@ -205,6 +205,7 @@ TEST_F(ServerApi, RequestsThatTrickleInAreDroppedAndHoldNobodyUp) {
     const ApiClient player = newPlayer();
     asio::io_context io;
     std::vector<TrickledRequest> slow;
+    slow.reserve(kSlowRequests);
     for (int i = 0; i < kSlowRequests; ++i) slow.emplace_back(io, server().port());
     auto beat = std::async(std::launch::async, [&] { return player.call("HeartBeat"); });
 
