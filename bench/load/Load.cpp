@@ -1,8 +1,8 @@
 /// cardhall-load: clients against the stand-in server in a process of its own, which is killed now and then.
-/// Two thirds of them send and grab red packets and chat with a friend, the others sit at a card table or bet
-/// in the dragon-and-tiger room; all of them beat the heart. At the end the server is killed once more, and
-/// what each client was told is held against what its folder keeps: the gold that red packets moved, and
-/// every chat line confirmed or delivered.
+/// Two thirds of them send and grab red packets and chat with a friend, the others play hands at a card table
+/// or bet in the dragon-and-tiger room; all of them beat the heart. After every kill, and one more at the
+/// end, the folder is read, and at the end what each client was told is held against it (Ledger.h): the gold
+/// that red packets moved, every chat line confirmed or delivered, and each client's gold to the unit.
 ///
 ///     cardhall-load [--clients 200] [--seconds 90] [--kill-every 15] [--data DIR] [--server PROGRAM]
 
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <sstream>
 #include <thread>
 
+#include "load/Ledger.h"
 #include "server/base/Database.h"
 #include "support/server/ApiClient.h"
 #include "support/server/Link.h"
@@ -32,11 +34,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace standin;
+using load::Player;
+using load::Role;
 using support::ApiClient;
 using support::Link;
 using Wall = std::chrono::steady_clock;
-
-constexpr int kGold = 5'000'000;
 
 struct Settings {
     int clients = 200;
@@ -113,23 +115,6 @@ Address addressOf(const ServerChild& server) {
     return address;
 }
 
-enum class Role { RedPacketsAndChat, Table, Banker };
-
-/// What one client was told.
-struct Told {
-    /// (packet, grabber) to the share
-    std::map<std::pair<int, int>, int> grabs;
-    std::map<int, int> totals;  ///< of the packets
-    std::vector<std::string> confirmed, delivered;
-};
-
-struct Player {
-    int uid = 0, friendUid = 0;
-    std::string skey;
-    Role role = Role::RedPacketsAndChat;
-    Told told;
-};
-
 struct Tally {
     std::mutex mutex;
     std::vector<double> latencies;  ///< of the API calls that were answered, in milliseconds
@@ -140,8 +125,9 @@ struct Tally {
 /// One client's session of links, reconnected whenever the server has gone.
 class Client {
 public:
-    Client(Player& player, const std::atomic<const Address*>& address, Tally& tally, unsigned seed)
-        : player_(player), address_(address), tally_(tally), random_(seed) {}
+    Client(Player& player, const std::atomic<const Address*>& address, const std::atomic<int>& run,
+           Tally& tally, unsigned seed)
+        : player_(player), address_(address), run_(run), tally_(tally), random_(seed) {}
 
     void run(Wall::time_point end) {
         auto nextBeat = Wall::now(), nextPacket = Wall::now() + pause(2s, 6s),
@@ -153,13 +139,14 @@ public:
                     nextBeat = Wall::now() + pause(0ms, 100ms);
                 }
                 if (player_.role == Role::RedPacketsAndChat && Wall::now() >= nextPacket) {
-                    link("hongbao").send(
+                    link("hongbao").link.send(
                         1005, object({{"nums", 5}, {"value", 20'000}, {"pos", 0}, {"message", "恭喜"}}));
                     nextPacket = Wall::now() + pause(5500ms, 8s);
                 }
                 if (player_.role == Role::RedPacketsAndChat && Wall::now() >= nextLine) {
-                    link("chat").send(1003, object({{"dstuid", player_.friendUid},
-                                                    {"msg", fmt::format("{}-{}", player_.uid, ++lines_)}}));
+                    link("chat").link.send(1003,
+                                           object({{"dstuid", player_.friendUid},
+                                                   {"msg", fmt::format("{}-{}", player_.uid, ++lines_)}}));
                     nextLine = Wall::now() + pause(1s, 3s);
                 }
                 for (const auto& name : services()) readFrom(name);
@@ -214,72 +201,100 @@ private:
     /// What the server sent before it went is counted, and every link is opened again afterwards.
     void salvage() {
         for (auto& [name, from] : links_) {
-            while (const std::optional<Json::Value> message = from.next(0ms)) hear(name, from, *message);
+            while (const std::optional<Json::Value> message = from.link.next(0ms)) hear(name, from, *message);
         }
         links_.clear();
     }
 
-    Link& link(const std::string& name) {
+    /// A link to the run of the server that was up when it opened.
+    struct RunLink {
+        Link link;
+        int run;
+    };
+
+    RunLink& link(const std::string& name) {
         const auto found = links_.find(name);
         if (found != links_.end()) return found->second;
         const Address* address = address_.load();
+        const int run = run_.load();
         Link fresh(address->ports.at(name), address->scramble);
         fresh.send(1001, object({{"uid", player_.uid}, {"skey", player_.skey}, {"vid", 101}}));
-        return links_.emplace(name, std::move(fresh)).first->second;
+        if (run_.load() != run) throw std::runtime_error("the server was killed meanwhile");
+        return links_.emplace(name, RunLink{std::move(fresh), run}).first->second;
     }
 
     void readFrom(const std::string& name, std::chrono::milliseconds wait = 0ms) {
-        Link& from = link(name);
-        while (const std::optional<Json::Value> message = from.next(wait)) hear(name, from, *message);
-        if (from.isClosed()) {
+        RunLink& from = link(name);
+        while (const std::optional<Json::Value> message = from.link.next(wait)) hear(name, from, *message);
+        if (from.link.isClosed()) {
             salvage();
             throw std::runtime_error("the server has gone");
         }
     }
 
     /// Answers what needs an answer if it can: the link may be closed already.
-    void hear(const std::string& name, const Link& from, const Json::Value& message) {
+    void hear(const std::string& name, const RunLink& from, const Json::Value& message) {
         ++tally_.messages;
         {
             const std::scoped_lock lock(tally_.mutex);
             ++tally_.heard[fmt::format("{}:{}", name, message["cmd"].asInt())];
         }
+        load::hear(player_, from.run, name, message);
         try {
             answer(name, from, message);
         } catch (const std::exception&) {
         }
     }
 
-    void answer(const std::string& name, const Link& from, const Json::Value& message) {
+    void answer(const std::string& name, const RunLink& from, const Json::Value& message) {
         const int cmd = message["cmd"].asInt();
-        Told& told = player_.told;
         if (name == "hongbao") {
             const int id = message["redpacket_id"].asInt();
-            if (cmd == 4006 || cmd == 4008) told.totals[id] = message["total_value"].asInt();
-            if (cmd == 4006 && message["uid"].asInt() != player_.uid)
-                from.send(1006, object({{"redpacket_id", id}, {"pos", 0}}));
-            if (cmd == 4008) told.grabs[{id, message["tuid"].asInt()}] = message["value"].asInt();
+            if (cmd != 4006 || message["uid"].asInt() == player_.uid) return;
+            load::askedForShare(player_, from.run, id);
+            from.link.send(1006, object({{"redpacket_id", id}, {"pos", 0}}));
         } else if (name == "chat") {
-            if (cmd == 4003) told.confirmed.push_back(message["msg"].asString());
-            if (cmd == 4005) {
-                told.delivered.push_back(message["msg"].asString());
-                from.send(1007, object({{"dstuid", message["uid"]}, {"time", message["time"]}}));
-            }
+            if (cmd == 4005)
+                from.link.send(1007, object({{"dstuid", message["uid"]}, {"time", message["time"]}}));
         } else if (name == "table0") {
-            if (cmd == 4001 || cmd == 4006 || cmd == 4013) from.send(1003);
+            if (cmd == 4006) seat_ = message["seatid"].asInt();
+            if (cmd == 4009) dealt_ = message["seatids"];
+            if (cmd == 4001 || cmd == 4006 || cmd == 4013 || cmd == 4015) from.link.send(1003);
+            if (cmd == 4010 && message["seatid"].asInt() == seat_) play(from, message["cur_round"].asInt());
+            refused_ = cmd == 4013 || (refused_ && cmd != 4010);
         } else if (name == "longhudou") {
-            if (cmd == 4001 || cmd == 4003) from.send(1003, object({{"flag", 0}}));
-            if (cmd == 4006 || cmd == 4003)
-                from.send(1002, object({{"type_id", static_cast<int>(random_() % 3)}, {"count", 1}}));
+            if (cmd == 4001 || cmd == 4003) from.link.send(1003, object({{"flag", 0}}));
+            if (cmd == 4006 || cmd == 4003) {
+                const int area = static_cast<int>(random_() % 3);
+                load::placedBet(player_, from.run, area);
+                from.link.send(1002, object({{"type_id", area}, {"count", 1}}));
+            }
         }
+    }
+
+    /// On its turn at the card table it calls, now and then folds, and from the third round on compares with
+    /// another hand, unless that was just refused, so that most hands end before the next kill.
+    void play(const RunLink& at, int round) {
+        std::vector<int> others;
+        for (const Json::Value& seat : dealt_)
+            if (seat.asInt() != seat_) others.push_back(seat.asInt());
+        if (round >= 3 && !refused_ && !others.empty()) {
+            const int target = others[random_() % others.size()];
+            return at.link.send(1004, object({{"action", 2003}, {"target_seatid", target}}));
+        }
+        at.link.send(1004, object({{"action", random_() % 4 == 0 ? 2005 : 2001}}));
     }
 
     Player& player_;
     const std::atomic<const Address*>& address_;
+    const std::atomic<int>& run_;
     Tally& tally_;
     std::mt19937 random_;
-    std::map<std::string, Link> links_;
+    std::map<std::string, RunLink> links_;
     int lines_ = 0;
+    int seat_ = -1;  ///< at the card table
+    Json::Value dealt_;
+    bool refused_ = false;
 };
 
 Settings parse(int argc, char** argv) {
@@ -297,77 +312,7 @@ Settings parse(int argc, char** argv) {
     return settings;
 }
 
-/// What the folder holds of the red packets of one run, read after the kill that ended it: the server gives
-/// back what is left of them at its next start.
-struct RunEnd {
-    std::int64_t lastId = 0;
-    std::map<int, int> left;  ///< of each packet that is not empty yet
-};
-
-RunEnd endOfRun(const std::filesystem::path& data) {
-    Database db(data / "store/server.db", false);
-    RunEnd end;
-    try {
-        end.lastId = db.number("SELECT last FROM red_packet_ids");
-    } catch (const std::runtime_error&) {  // a server that does not keep its ids
-        end.lastId = std::numeric_limits<int>::max();
-    }
-    for (const Row& row : db.query("SELECT pot, gold FROM stakes WHERE pot LIKE 'redpacket/%'"))
-        end.left[std::stoi(row[0].asText().substr(10))] = row[1].asInt();
-    return end;
-}
-
-/// Each red packet that anyone was told of paid out what its grabbers were told, to the unit; chat lines
-/// that were confirmed or delivered are stored. A kill just after a commit may take the news of it along
-/// with the connections, so a packet may have paid more than was told; never less.
-int check(const std::vector<Player>& players, const std::vector<RunEnd>& runs, Database& db) {
-    std::map<int, int> totals, told;
-    for (const Player& player : players) totals.insert(player.told.totals.begin(), player.told.totals.end());
-    std::map<std::pair<int, int>, int> grabs;
-    for (const Player& player : players) grabs.insert(player.told.grabs.begin(), player.told.grabs.end());
-    for (const auto& [key, share] : grabs) told[key.first] += share;
-
-    int faults = 0, packets = 0, untold = 0;
-    for (const auto& [packet, total] : totals) {
-        const int id = packet;
-        const auto run = std::ranges::find_if(runs, [id](const RunEnd& end) { return id <= end.lastId; });
-        if (run == runs.begin() || run == runs.end()) {
-            ++faults;
-            fmt::print("packet {} was told, and the server never gave its id\n", id);
-            continue;
-        }
-        const auto left = run->left.find(id);
-        const int paid = total - (left == run->left.end() ? 0 : left->second);
-        ++packets;
-        if (told[id] == paid) continue;
-        if (told[id] < paid) {
-            ++untold;
-            continue;
-        }
-        ++faults;
-        fmt::print("packet {}: its grabbers were told {} and it paid {}\n", id, told[id], paid);
-    }
-    int lines = 0;
-    for (const Player& player : players) {
-        for (const std::vector<std::string>* told : {&player.told.confirmed, &player.told.delivered}) {
-            for (const std::string& line : *told) {
-                ++lines;
-                if (db.number("SELECT COUNT(*) FROM chat_lines WHERE owner = ? AND other = ? AND text = ?",
-                              player.uid, player.friendUid, line) > 0)
-                    continue;
-                ++faults;
-                fmt::print("line {} was told to {} and not stored\n", line, player.uid);
-            }
-        }
-    }
-    fmt::print(
-        "ledgers: {} packets and {} grabs, {} chat lines told; {} faults; {} packets paid more than was "
-        "told, their news cut off by a kill\n",
-        packets, grabs.size(), lines, faults, untold);
-    return faults;
-}
-
-int load(int argc, char** argv) {
+int runLoad(int argc, char** argv) {
     const Settings settings = parse(argc, argv);
     std::filesystem::create_directories(settings.data);
     ServerChild server(
@@ -405,31 +350,39 @@ int load(int argc, char** argv) {
         }
     }
     server.kill();
-    std::vector<RunEnd> runs{endOfRun(settings.data)};
+    std::vector<load::RunEnd> runs{load::endOfRun(settings.data)};
     {
         Database db(settings.data / "store/server.db", false);
         for (const Player& player : players)
-            db.execute("UPDATE wallets SET money = ? WHERE uid = ?", kGold, player.uid);
+            db.execute("UPDATE wallets SET money = ? WHERE uid = ?", load::kGold, player.uid);
     }
     server.start();
     std::vector<std::unique_ptr<Address>> addresses;
     addresses.push_back(std::make_unique<Address>(addressOf(server)));
     std::atomic<const Address*> address = addresses.back().get();
+    std::atomic<int> run = 1;
 
     Tally tally;
     const auto start = Wall::now(), end = start + std::chrono::seconds(settings.seconds);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < players.size(); ++i) {
         threads.emplace_back(
-            [&, i] { Client(players[i], address, tally, static_cast<unsigned>(i)).run(end); });
+            [&, i] { Client(players[i], address, run, tally, static_cast<unsigned>(i)).run(end); });
     }
     int kills = 0;
-    for (auto nextKill = start + std::chrono::seconds(settings.killEvery); nextKill < end;
-         nextKill += std::chrono::seconds(settings.killEvery)) {
+    // Four short runs and a long one in turn, about the interval on average: kills come while everyone logs
+    // in again and in every phase of the games, and a long run outlasts banker rounds, which settle 25 s
+    // after they open, and card hands, which take some 45 s.
+    const int shortRun = std::max(1, settings.killEvery / 5);
+    const std::array<int, 5> lengths{shortRun, shortRun, shortRun, shortRun, settings.killEvery * 4};
+    std::size_t nextLength = 0;
+    for (auto nextKill = start + std::chrono::seconds(lengths[0]); nextKill < end;
+         nextKill += std::chrono::seconds(lengths[++nextLength % lengths.size()])) {
         std::this_thread::sleep_until(nextKill);
         server.kill();
+        ++run;
         ++kills;
-        runs.push_back(endOfRun(settings.data));
+        runs.push_back(load::endOfRun(settings.data));
         server.start();
         addresses.push_back(std::make_unique<Address>(addressOf(server)));
         address = addresses.back().get();
@@ -438,7 +391,11 @@ int load(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
     server.kill();
     ++kills;
-    runs.push_back(endOfRun(settings.data));
+    runs.push_back(load::endOfRun(settings.data));
+    // A start gives back what was in play.
+    server.start();
+    server.kill();
+    const load::RunEnd restarted = load::endOfRun(settings.data);
 
     std::vector<double> latencies = tally.latencies;
     std::ranges::sort(latencies);
@@ -454,15 +411,14 @@ int load(int argc, char** argv) {
         latencies.size() / server.processorSeconds());
     for (const auto& [what, count] : tally.heard) fmt::print("{} {}  ", what, count);
     fmt::print("\n");
-    Database db(settings.data / "store/server.db", false);
-    return check(players, runs, db) == 0 ? 0 : 1;
+    return load::check(players, runs, restarted, settings.data) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        return load(argc, argv);
+        return runLoad(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "cardhall-load: {}\n", error.what());
         return 2;

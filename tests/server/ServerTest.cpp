@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "server/base/Database.h"
 
@@ -228,6 +229,7 @@ TEST_F(ServerApi, RequestsThatTrickleInAreDroppedAndHoldNobodyUp) {
     const ApiClient player = newPlayer();
     asio::io_context io;
     std::vector<TrickledRequest> slow;
+    slow.reserve(kSlowRequests);
     for (int i = 0; i < kSlowRequests; ++i) slow.emplace_back(io, server().port());
     auto beat = std::async(std::launch::async, [&] { return player.call("HeartBeat"); });
 
@@ -263,6 +265,31 @@ TEST_F(ServerApi, AnswersThatWaitHoldNobodyUp) {
     EXPECT_EQ(held, kWaiting);
     EXPECT_TRUE(answered) << "while the beats waited";
     for (auto& beat : beats) EXPECT_TRUE(beat.get().ok());
+}
+
+// A connection that another has taken the login from, as when the account comes back on a new one or logs in
+// with a newer key, waits for a login again as a new connection does, and is closed when none comes in time.
+TEST_F(ServerApi, AConnectionThatLosesItsLoginIsClosedInTime) {
+    options.loginDeadline = 300ms;
+    const std::function<FramePeer(const ApiClient&)> replacements[] = {
+        [&](const ApiClient& player) { return connect(player, "buzz"); },
+        [&](const ApiClient& player) {
+            FramePeer elsewhere(server(), "chat");
+            elsewhere.logIn(player.uid,
+                            run([&](Context& context) { return context.sessions.open(player.uid); }));
+            return elsewhere;
+        },
+    };
+    for (const auto& replace : replacements) {
+        const ApiClient player = newPlayer();
+        const FramePeer replaced = connect(player, "buzz");
+        std::this_thread::sleep_for(600ms);
+        ASSERT_TRUE(replaced.isOpen()) << "logged in";
+        const FramePeer replacing = replace(player);
+        std::this_thread::sleep_for(1s);
+        EXPECT_FALSE(replaced.isOpen());
+        EXPECT_TRUE(replacing.isOpen());
+    }
 }
 
 /// Takes the broadcast service over, to see what reaches its hooks.

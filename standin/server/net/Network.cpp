@@ -23,7 +23,8 @@ constexpr std::size_t kHeaderSize = 4, kLargestBody = 65'536;
 constexpr std::size_t kReadPiece = 4'096;
 /// A peer that lets this much pile up has stopped reading.
 constexpr std::size_t kLargestBacklog = 4 << 20;
-/// Connections of all the services that have not logged in yet; a new one beyond ends the oldest.
+/// Connections of all the services that are not logged in, new ones and those that have lost their login; a
+/// new one beyond ends the oldest.
 constexpr std::size_t kMostStrangers = 512;
 /// After a failed accept, most often for want of open files.
 constexpr Duration kAcceptPause = 100ms;
@@ -39,7 +40,7 @@ struct Hub {
     char scrambleByte = 0;
     Duration loginDeadline{};
     std::list<Listener> listeners;
-    /// In the order they came; some of them have logged in or closed since.
+    /// In the order they began to wait for a login; some of them have logged in or closed since.
     std::deque<std::weak_ptr<Connection>> arrivals;
     /// Steps under way; what they send waits in `holding` for their end.
     int steps = 0;
@@ -97,11 +98,7 @@ public:
     bool isStranger() const { return uid() == 0 && socket_.is_open(); }
 
     void start() {
-        deadline_.expires_after(listener_.hub.loginDeadline);
-        deadline_.async_wait([self = weak_from_this()](asio::error_code error) {
-            const auto connection = self.lock();
-            if (!error && connection && connection->uid() == 0) connection->drop();
-        });
+        awaitLogin();
         readFrame();
     }
 
@@ -127,6 +124,23 @@ public:
     }
 
 private:
+    /// Among the strangers, for the bound on them, and closed unless it logs in within the deadline.
+    void awaitLogin() {
+        listener_.hub.admit(shared_from_this());
+        deadline_.expires_after(listener_.hub.loginDeadline);
+        deadline_.async_wait([self = weak_from_this()](asio::error_code error) {
+            const auto connection = self.lock();
+            if (!error && connection && connection->uid() == 0) connection->drop();
+        });
+    }
+
+    /// Outside the step, which the stranger that makes room may not end.
+    void loggedOut() override {
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            if (self->isStranger()) self->awaitLogin();
+        });
+    }
+
     /// The completion of a transfer: goes on with `next` if all is well.
     std::function<void(asio::error_code, std::size_t)> then(void (Connection::*next)()) {
         return [self = shared_from_this(), next](asio::error_code error, std::size_t) {
@@ -213,9 +227,10 @@ bool Hub::dropOldestStranger() {
 }
 
 void Hub::admit(const std::shared_ptr<Connection>& connection) {
-    std::erase_if(arrivals, [](const std::weak_ptr<Connection>& arrival) {
+    // A connection that has lost its login may still be listed from its first wait.
+    std::erase_if(arrivals, [&](const std::weak_ptr<Connection>& arrival) {
         const auto known = arrival.lock();
-        return !known || !known->isStranger();
+        return !known || !known->isStranger() || known == connection;
     });
     if (arrivals.size() >= kMostStrangers) dropOldestStranger();
     arrivals.push_back(connection);
@@ -249,7 +264,6 @@ void acceptNext(Listener& listener) {
         }
         const auto connection = std::make_shared<Connection>(listener, std::move(socket));
         listener.connections.push_back(connection);
-        listener.hub.admit(connection);
         connection->start();
         acceptNext(listener);
     });

@@ -20,7 +20,8 @@ struct PeerTraffic {
 };
 
 /// Only post() and stop() may be called from another thread than the one in run(). A connection that has not
-/// logged in within `loginDeadline` is closed.
+/// logged in within `loginDeadline` is closed, and so is one that loses its login and does not log in again
+/// within it.
 class Network {
 public:
     Network(int scrambleByte, Duration loginDeadline, StepRunner step);

@@ -66,6 +66,7 @@ void Service::logOut(int uid) {
     if (!peer) return;
     peer->uid_ = 0;
     players_.erase(uid);
+    peer->loggedOut();
     if (onClose) onClose(uid);
 }
 

@@ -38,6 +38,8 @@ private:
         return std::make_shared<const std::string>(styledJson(message));
     }
     virtual void sendText(const MessageText& text) = 0;
+    /// Once the step is over, the connection waits for a login again as a new one does.
+    virtual void loggedOut() = 0;
 
     int uid_ = 0;
 };
@@ -74,7 +76,8 @@ public:
 
     // For the listener.
     void receive(Peer& peer, JsonView message);
-    /// Leaves the connection open, since a client that is cut off comes back at once.
+    /// Leaves the connection open for a while, since a client that is cut off comes back at once; it is
+    /// closed as a new one is that does not log in.
     void logOut(int uid);
     void hangUp(Peer& peer);
 
