@@ -2,7 +2,6 @@
 /// one.
 
 #include <fmt/format.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/Channel.h"
 #include "support/server/Link.h"
 #include "support/server/ServerTest.h"
 
@@ -22,6 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using support::ApiClient;
+using support::Channel;
 using support::Link;
 using testing::Contains;
 using testing::ElementsAre;
@@ -40,37 +41,6 @@ std::size_t threadsOfThisProcess() {
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
-
-/// One way of a pipe, in texts that end with a zero byte.
-class Channel {
-public:
-    Channel() {
-        if (pipe(ends_) != 0) throw std::runtime_error("no pipe");
-    }
-    ~Channel() {
-        for (const int end : ends_) close(end);
-    }
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-
-    void say(const std::string& text) const {
-        const std::string bytes = text + '\0';
-        if (write(ends_[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) _exit(3);
-    }
-    /// Empty when nothing came in a minute, or the other end went away.
-    std::string hear() const {
-        std::string text;
-        for (char c = 1; c != '\0';) {
-            pollfd ready{.fd = ends_[0], .events = POLLIN};
-            if (poll(&ready, 1, 60'000) != 1 || read(ends_[0], &c, 1) != 1) return "";
-            if (c != '\0') text += c;
-        }
-        return text;
-    }
-
-private:
-    int ends_[2];
-};
 
 /// A server alone in a child process. `prepare` runs there once it has started, and what it returns comes
 /// back as said(); each later order() is given to `obey` there.

@@ -1,6 +1,5 @@
 /// The server does nothing on its way out, so stopping it leaves on disk what a kill leaves.
 
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "login/AccountStore.h"
 #include "social/friends/ChatPacket.h"
 #include "social/friends/FriendProtocol.h"
+#include "support/Channel.h"
 #include "support/GameTest.h"
 #include "support/server/ApiClient.h"
 #include "support/server/FramePeer.h"
@@ -138,37 +138,6 @@ TEST(ClientCrashTest, AKillWhileWritingLeavesEachFileWhole) {
     }
     destroySingletons();
 }
-
-/// One way of a pipe between the test and the game's process, in lines.
-class Channel {
-public:
-    Channel() {
-        if (pipe(ends_) != 0) throw std::runtime_error("no pipe");
-    }
-    ~Channel() {
-        for (const int end : ends_) close(end);
-    }
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-
-    void say(const std::string& line) const {
-        const std::string bytes = line + "\n";
-        if (write(ends_[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) _exit(3);
-    }
-    /// Empty when nothing came in a minute, or the other end went away.
-    std::string hear() const {
-        std::string line;
-        for (char c = 0; c != '\n';) {
-            pollfd ready{.fd = ends_[0], .events = POLLIN};
-            if (poll(&ready, 1, 60'000) != 1 || read(ends_[0], &c, 1) != 1) return "";
-            if (c != '\n') line += c;
-        }
-        return line;
-    }
-
-private:
-    int ends_[2];
-};
 
 /// Killed at the latest when the test ends.
 class Child {
