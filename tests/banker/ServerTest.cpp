@@ -8,6 +8,7 @@ namespace standin::banker {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 TEST(BankerRulesTest, PayAsTheRulesOnScreenSay) {
     EXPECT_THAT(dragonTigerDraw(0x0d, 0x31).odds, ElementsAre(1, -1, -1)) << "the ace is lowest";
@@ -105,6 +106,35 @@ TEST_F(BankerServerTest, ABankerBacksEveryBetAndIsUnseatedAfterATurn) {
     EXPECT_FALSE(bank.take().has(kNewBanker));
     advance(kRound);
     EXPECT_NE(bank.take().last(kNewBanker)["uid"], player.uid);
+}
+
+TEST_F(BankerServerTest, StepsThatAreNotStoredStakeAndPayNothingAndTheRoundsGoOn) {
+    setGold(player.uid, 10'000'000);
+    support::FramePeer link = connect(player, "longhudou");
+    std::int64_t gold = goldOf(player.uid), stored = 0;
+    *failEvery = 3;
+    int rounds = 0;
+    for (int tick = 0; tick < 1000 && rounds < 4; ++tick) {
+        link.send(kBet, object({{"type_id", 0}, {"count", 1}}));
+        advance(500ms);
+        for (const Json::Value& message : link.take().all) {
+            if (message["cmd"] == kBetTaken) stored += kChipUnit;
+            if (message["cmd"] != kRoundEnded) continue;
+            ++rounds;
+            ASSERT_EQ(message["player_ori"].asInt64(), stored) << "round " << rounds;
+            const std::int64_t paid = message["player_win"].asInt64();
+            gold += message["win"] == 1 ? paid - stored : message["win"] == 2 ? -paid : 0;
+            stored = 0;
+            *failEvery = 0;
+            ASSERT_EQ(goldOf(player.uid), gold) << "round " << rounds;
+            EXPECT_EQ(run([](Context& context) {
+                          return context.db.number("SELECT count(*) FROM stakes WHERE pot LIKE 'longhudou%'");
+                      }),
+                      0);
+            *failEvery = 3;
+        }
+    }
+    EXPECT_EQ(rounds, 4);
 }
 
 TEST_F(BankerServerTest, GivesAStakeBackAfterAKill) {

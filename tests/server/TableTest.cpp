@@ -60,15 +60,6 @@ struct TableTest : ServerTest {
         });
     }
 
-    /// Once it is set, one commit in so many fails as on a full disk, until it is 0 again.
-    std::shared_ptr<std::atomic<int>> failEvery = std::make_shared<std::atomic<int>>(0);
-    bool flakyDisk = [this] {
-        options.beforeCommit = [every = failEvery, count = 0]() mutable {
-            if (*every != 0 && ++count % *every == 0)
-                throw StorageError(StorageError::Kind::Full, "the disk is full");
-        };
-        return true;
-    }();
     ApiClient player = newPlayer();
     std::optional<FramePeer> peer;
     int seat = 0;

@@ -117,6 +117,59 @@ TEST_F(SocialServerTest, WhatIsLeftOfAPacketGoesBackAtExpiryAndAtARestart) {
     EXPECT_EQ(goldOf(ann.uid) + goldOf(bob.uid), 2 * kGold);
 }
 
+TEST_F(SocialServerTest, StepsThatAreNotStoredNeitherMakeNorLoseGoldAndTheirPacketsCannotBeGrabbed) {
+    setGold(ann.uid, 10'000'000);
+    FramePeer a = connect(ann, "hongbao"), b = connect(bob, "hongbao");
+    const auto allGold = [this] {
+        return run([this](standin::Context& context) {
+            std::int64_t sum = context.wallets.gold(ann.uid) + context.wallets.gold(bob.uid);
+            for (int bot = 0; bot < standin::Bots::kCount; ++bot)
+                sum += context.wallets.gold(standin::Bots::kFirstUid + bot);
+            return sum;
+        });
+    };
+    const std::int64_t before = allGold();
+    int lastId = idOf(a.ask(1005, packet(0, 3)))["redpacket_id"].asInt();
+    // Asks until an answer is stored, and keeps the newest packet that has been heard of.
+    const auto answered = [&](FramePeer& peer, int cmd, const Json::Value& members) {
+        for (int tries = 0; tries < 20; ++tries) {
+            Messages heard = peer.ask(cmd, members);
+            for (const Json::Value& sent : heard.with(4006))
+                lastId = std::max(lastId, sent["redpacket_id"].asInt());
+            if (heard.has(4008) || heard.has(4009)) return heard;
+            advance(std::chrono::seconds(1));
+        }
+        throw std::runtime_error("no answer");
+    };
+    *failEvery = 3;
+    int notStored = 0, stored = 0;
+    for (int send = 0; send < 30; ++send) {
+        advance(std::chrono::seconds(5));
+        const Messages sent = a.ask(1005, packet(0, 3));
+        if (sent.has(4006)) {
+            ++stored;
+            answered(b, 1006, idOf(sent));
+        } else if (!sent.has(4007)) {
+            ++notStored;
+            const Messages refused = answered(b, 1006, object({{"redpacket_id", lastId + 1}}));
+            EXPECT_EQ(refused.last(4009)["reason"], 3) << "packet " << lastId + 1;
+        }
+    }
+    // With nobody online, the bots send no more.
+    a.close();
+    b.close();
+    advance(standin::RedPackets::kLifetime);
+    *failEvery = 0;
+    advance(std::chrono::seconds(5));
+    EXPECT_GT(notStored, 0);
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(run([](standin::Context& context) {
+                  return context.db.number("SELECT count(*) FROM stakes WHERE pot LIKE 'redpacket/%'");
+              }),
+              0);
+    EXPECT_EQ(allGold(), before);
+}
+
 TEST_F(SocialServerTest, OnlyFriendsChatAndNoLineComesTwice) {
     FramePeer a = connect(ann, "chat"), b = connect(bob, "chat");
     const Json::Value line = object({{"dstuid", bob.uid}, {"msg", "你好"}});

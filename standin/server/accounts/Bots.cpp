@@ -1,5 +1,6 @@
 #include "server/accounts/Bots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,6 +73,15 @@ Bots::Bots(Accounts& accounts, Wallets& wallets, Random& random) : wallets_(wall
     if (accounts.find(kFirstUid)) return;
     Random population(kPopulationSeed);
     for (int index = 0; index < kCount; ++index) createBot(accounts, population, index);
+}
+
+void Bots::putBack(const std::vector<int>& held, const std::vector<int>& before) {
+    for (const int uid : held) {
+        if (isBot(uid) && std::ranges::count(before, uid) == 0) release(uid);
+    }
+    for (const int uid : before) {
+        if (isBot(uid) && std::ranges::count(held, uid) == 0) retake(uid);
+    }
 }
 
 std::optional<int> Bots::hire(int leastGold, int mostGold) {

@@ -28,6 +28,9 @@ public:
     /// Takes back one that was released.
     void retake(int uid) { busy_.insert(uid); }
     bool isBusy(int uid) const { return busy_.contains(uid); }
+    /// Of what a game holds, which an undone step takes back to `before`: those hired since go back, and
+    /// those let go since are taken again. Players among them are passed over.
+    void putBack(const std::vector<int>& held, const std::vector<int>& before);
 
 private:
     Wallets& wallets_;

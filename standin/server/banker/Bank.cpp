@@ -17,6 +17,23 @@ constexpr int kBotWealth = 4;
 Bank::Bank(Context& context, const std::string& game)
     : context_(context), game_(game), pot_(game + "/bank"), service_(context.service(game)) {}
 
+void Bank::keep() {
+    context_.undo.keep(this, [this] {
+        return [this, holder = holder_, rounds = rounds_, queue = queue_, bots = bots()] {
+            context_.bots.putBack(this->bots(), bots);
+            holder_ = holder;
+            rounds_ = rounds;
+            queue_ = queue;
+        };
+    });
+}
+
+std::vector<int> Bank::bots() const {
+    std::vector<int> held(queue_.begin(), queue_.end());
+    held.push_back(holder_);
+    return held;
+}
+
 std::string Bank::holderName() const {
     return holder_ == kSystem ? kSystemBankerName : context_.accounts.get(holder_).name;
 }

@@ -16,6 +16,9 @@ public:
 
     Bank(Context& context, const std::string& game);
 
+    /// Puts the holder and the queue back if the running step is undone.
+    void keep();
+
     int holder() const { return holder_; }
     std::string holderName() const;
     /// With what is set aside for this round.
@@ -39,6 +42,8 @@ private:
     int limit(const char* which) const { return context_.setting(game_ + which).asInt(); }
     bool mayStay() const;
     bool mayTake(int uid) const;
+    /// The bots that it holds, or keeps waiting.
+    std::vector<int> bots() const;
     Json::Value describe(int uid) const;
 
     Context& context_;

@@ -9,6 +9,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kHistoryLength = 10;
+/// Until a task of a room's that was undone runs again.
+constexpr Duration kRetryAfter = 1s;
 constexpr std::size_t kLongestChatLine = 80;  ///< bytes: twenty characters
 constexpr std::array kChips{1, 5, 25, 50};
 /// The client asks for the state every five seconds while it shows the room, and sends nothing when it
@@ -33,12 +35,7 @@ int amount(std::int64_t gold) {
 }  // namespace
 
 Room::Room(Context& context, const Rules& rules)
-    : context_(context),
-      rules_(rules),
-      service_(context.service(rules.name)),
-      bank_(context, rules.name),
-      phaseTimer_(context.clock),
-      crowdTimer_(context.clock) {
+    : context_(context), rules_(rules), service_(context.service(rules.name)), bank_(context, rules.name) {
     // A room that has "just opened" would have an empty history.
     while (history_.size() < kHistoryLength)
         history_.push_back(rules.draw(Deck(context.random), context.random).marks);
@@ -47,10 +44,12 @@ Room::Room(Context& context, const Rules& rules)
         if (cmd == kInfo) peer.send(object({{"cmd", kStateRefused}}));
     };
     service_.onLogin = [this](Peer&) {
+        keep();
         if (!running_) startRound();
     };
     service_.onMessage = [this](Peer& peer, int cmd, JsonView message) { handle(peer, cmd, message); };
     service_.onClose = [this](int uid) {
+        keep();
         lastLooks_.erase(uid);
         bank_.withdraw(uid);
     };
@@ -59,9 +58,24 @@ Room::Room(Context& context, const Rules& rules)
     });
 }
 
+void Room::keep() {
+    bank_.keep();
+    context_.undo.keep(this, [this] {
+        return [this, state = static_cast<const RoomState&>(*this), phase = phaseTimer_.pending(),
+                crowd = crowdTimer_.pending()] {
+            context_.bots.putBack(crowd_, state.crowd_);
+            static_cast<RoomState&>(*this) = state;
+            phaseTimer_.restore(phase, kRetryAfter);
+            crowdTimer_.restore(crowd, kRetryAfter);
+            if (phase) phaseEnd_ = std::max(phaseEnd_, context_.clock.elapsed() + kRetryAfter);
+        };
+    });
+}
+
 // The players' messages.
 
 void Room::handle(Peer& peer, int cmd, JsonView message) {
+    keep();
     const int uid = peer.uid();
     switch (cmd) {
     case kBet: return takeBet(peer, message);

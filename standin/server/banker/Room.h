@@ -9,15 +9,30 @@
 
 namespace standin::banker {
 
-class Room {
+/// What a room holds between steps, beside its bank, its timers and who follows it.
+struct RoomState {
+    /// The values of "state" and of "err_code".
+    enum Phase { kSettled = 0, kBetting = 1 };
+
+    bool running_ = false;
+    Phase phase_ = kSettled;
+    Duration phaseEnd_{};
+    Counts totals_;
+    std::map<int, Counts> bets_;
+    Draw draw_;
+    std::deque<std::vector<int>> history_;  ///< the latest round first
+    std::vector<int> crowd_;                ///< the bots that bet in this round
+};
+
+/// A step that is undone leaves the room as it was before: its stakes are the database's, and a task of its
+/// own that was undone runs again a little later.
+class Room : private RoomState {
 public:
     static constexpr std::chrono::seconds kBettingTime{25}, kResultTime{12};
 
     Room(Context& context, const Rules& rules);
 
 private:
-    /// The values of "state" and of "err_code".
-    enum Phase { kSettled = 0, kBetting = 1 };
     enum class Refusal { None, OverTheLimit, NoGold };
 
     struct Result {
@@ -26,6 +41,8 @@ private:
     };
     using Results = std::map<int, Result>;
 
+    /// Before the first change of a step.
+    void keep();
     void handle(Peer& peer, int cmd, JsonView message);
     /// Logged in, and asking for the state as a client does while it shows the room.
     bool isFollowing(int uid) const;
@@ -55,16 +72,9 @@ private:
     Service& service_;
     Bank bank_;
 
-    bool running_ = false;
-    Phase phase_ = kSettled;
-    Duration phaseEnd_{};
-    Counts totals_;
-    std::map<int, Counts> bets_;
     std::map<int, Duration> lastLooks_;  ///< when each player last asked for the state
-    Draw draw_;
-    std::deque<std::vector<int>> history_;  ///< the latest round first
-    std::vector<int> crowd_;                ///< the bots that bet in this round
-    Timer phaseTimer_, crowdTimer_;
+    Timer phaseTimer_{context_.clock, [this] { keep(); }};
+    Timer crowdTimer_{context_.clock, [this] { keep(); }};
 };
 
 /// The ten-thousand-player room, dragon-tiger and fish-prawn-crab.

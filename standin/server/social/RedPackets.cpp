@@ -20,6 +20,8 @@ enum Status { kOpen, kGrabbedByPlayer, kClosed };
 enum Position { kEverywhere = 0, kCardRoom = 1, kCardTable = 7, kFirstBankerRoom = 16, kLastBankerRoom = 18 };
 
 constexpr auto kPauseBetweenSends = 5s;
+/// Until an expiry that was undone comes again.
+constexpr Duration kRetryAfter = 1s;
 constexpr auto kBotTurn = 20s;
 constexpr double kBotSendChance = 0.12;
 constexpr std::size_t kLongestGreeting = 100;
@@ -52,6 +54,7 @@ RedPackets::RedPackets(Context& context) : context_(context), service_(context.s
         peer.send(listFor(peer.uid()));
     };
     service_.onMessage = [this](Peer& peer, int cmd, JsonView message) {
+        keep();
         if (cmd == kSend) return send(peer, message);
         if (cmd == kGrab) return grab(peer, message["redpacket_id"].asInt());
         if (cmd != kReport) return;
@@ -62,6 +65,25 @@ RedPackets::RedPackets(Context& context) : context_(context), service_(context.s
     service_.onHangUp = [this](const Peer& peer) { earlyPositions_.erase(&peer); };
     context.events.on<SeatChanged>([this](const SeatChanged& seat) { tables_[seat.uid] = seat.table; });
     context.clock.every(kBotTurn, [this] { letBotsPlay(); });
+}
+
+void RedPackets::keep() {
+    context_.undo.keep(this, [this] {
+        return [this, packets = packets_, nextSend = nextSend_] {
+            packets_ = packets;
+            nextSend_ = nextSend;
+            std::erase_if(expiries_, [this](const auto& expiry) { return !packets_.contains(expiry.first); });
+            for (const auto& entry : packets_) {
+                if (!expiries_.contains(entry.first)) expireAfter(entry.first, kRetryAfter);
+            }
+        };
+    });
+}
+
+void RedPackets::expireAfter(int id, Duration delay) {
+    expiries_.try_emplace(id, context_.clock, [this] { keep(); }).first->second.after(delay, [this, id] {
+        expire(id);
+    });
 }
 
 int RedPackets::positionOf(int uid) const {
@@ -138,7 +160,7 @@ bool RedPackets::open(Packet packet) {
     message["time"] = context_.clock.now();
     tellScope(packet, message);
     packets_.emplace(id, std::move(packet));
-    context_.clock.after(kLifetime, [this, id] { expire(id); });
+    expireAfter(id, kLifetime);
     return true;
 }
 
@@ -181,10 +203,12 @@ void RedPackets::expire(int id) {
     const Packet& packet = packets_.at(id);
     context_.wallets.refund(packet.sender, packet.pot());
     packets_.erase(id);
+    expiries_.erase(id);
 }
 
 void RedPackets::letBotsPlay() {
     if (service_.online().empty()) return;
+    keep();
     Random& random = context_.random;
     for (auto& [id, packet] : packets_) {
         // Of a bot's packet the last share is left to the players.

@@ -1,5 +1,6 @@
 /// The red-packet server. What is left of a packet is its sender's stake, and goes back when the packet
-/// expires or the server restarts.
+/// expires or the server restarts. A step that is undone leaves the packets as they were before, and an
+/// expiry that was undone comes again a little later.
 #pragma once
 
 #include <map>
@@ -36,6 +37,10 @@ private:
         std::vector<Grab> grabs;
     };
 
+    /// Before the first change of a step.
+    void keep();
+    void expireAfter(int id, Duration delay);
+
     int positionOf(int uid) const;
     int tableOf(int uid) const;
     /// A position that a player reports counts only while the game's server has the player in that room.
@@ -62,6 +67,7 @@ private:
     std::map<int, int> positions_, tables_;      ///< by uid
     std::map<const Peer*, int> earlyPositions_;  ///< reported before the login
     std::map<int, Duration> nextSend_;
+    std::map<int, Timer> expiries_;  ///< of each packet, by id
 };
 
 }  // namespace standin

@@ -2,6 +2,9 @@
 /// fault.
 #pragma once
 
+#include <atomic>
+#include <memory>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +88,15 @@ protected:
                              .recordRequests = true};
     /// For a test that provokes one.
     std::size_t expectedFaults = 0;
+    /// Once it is set, one commit in so many fails as on a full disk, until it is 0 again.
+    std::shared_ptr<std::atomic<int>> failEvery = std::make_shared<std::atomic<int>>(0);
+    bool flakyDisk = [this] {
+        options.beforeCommit = [every = failEvery, count = 0]() mutable {
+            if (*every != 0 && ++count % *every == 0)
+                throw standin::StorageError(standin::StorageError::Kind::Full, "the disk is full");
+        };
+        return true;
+    }();
 
 private:
     void expectNoFaults() {
