@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "support/Channel.h"
+#include "support/Forked.h"
 #include "support/server/Link.h"
 #include "support/server/ServerTest.h"
 
@@ -23,7 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 using support::ApiClient;
 using support::Channel;
+using support::Child;
 using support::Link;
+using support::threadsOfThisProcess;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -37,11 +39,6 @@ constexpr std::size_t kThreadsOfTheChecker = 1;
 constexpr std::size_t kThreadsOfTheChecker = 0;
 #endif
 
-std::size_t threadsOfThisProcess() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
-}
-
 /// A server alone in a child process. `prepare` runs there once it has started, and what it returns comes
 /// back as said(); each later order() is given to `obey` there.
 class ServerProcess {
@@ -49,19 +46,13 @@ public:
     using Prepare = std::function<Json::Value(Server&)>;
     using Obey = std::function<void(const std::string&)>;
 
-    ServerProcess(Options options, const Prepare& prepare, const Obey& obey = {}) {
-        if (threadsOfThisProcess() > 1 + kThreadsOfTheChecker)
-            throw std::logic_error("a process with threads cannot fork safely");
-        pid_ = fork();
-        if (pid_ == 0) serve(std::move(options), prepare, obey);
+    ServerProcess(Options options, const Prepare& prepare, const Obey& obey = {})
+        : child_(start(std::move(options), prepare, obey)) {
         said_ = parseJson(up_.hear()).value_or(Json::Value());
     }
-    ~ServerProcess() { kill(); }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
 
     JsonView said() const { return JsonView{said_}; }
-    pid_t pid() const { return pid_; }
+    pid_t pid() const { return child_.pid(); }
     void order(const std::string& what) const {
         down_.say(what);
         if (up_.hear() != "done") throw std::runtime_error("the server's process did not obey");
@@ -72,14 +63,16 @@ public:
     void awaitHeldCommit() const {
         if (up_.hear() != "held") throw std::runtime_error("the server never came to a commit");
     }
-    void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
+    void kill() { child_.kill(); }
 
 private:
+    pid_t start(Options options, const Prepare& prepare, const Obey& obey) {
+        if (threadsOfThisProcess() > 1 + kThreadsOfTheChecker)
+            throw std::logic_error("a process with threads cannot fork safely");
+        const pid_t pid = fork();
+        if (pid == 0) serve(std::move(options), prepare, obey);
+        return pid;
+    }
     [[noreturn]] void serve(Options options, const Prepare& prepare, const Obey& obey) {
         try {
             std::atomic<bool> holding = false;
@@ -104,7 +97,7 @@ private:
     }
 
     Channel up_, down_;
-    pid_t pid_ = 0;
+    Child child_;
     Json::Value said_;
 };
 

@@ -13,7 +13,7 @@
 #include "login/AccountStore.h"
 #include "social/friends/ChatPacket.h"
 #include "social/friends/FriendProtocol.h"
-#include "support/Channel.h"
+#include "support/Forked.h"
 #include "support/GameTest.h"
 #include "support/server/ApiClient.h"
 #include "support/server/FramePeer.h"
@@ -137,30 +137,6 @@ TEST(ClientCrashTest, AKillWhileWritingLeavesEachFileWhole) {
         EXPECT_EQ(Utils::getChatFromFile(1, 2).size(), history.size());
     }
     destroySingletons();
-}
-
-/// Killed at the latest when the test ends.
-class Child {
-public:
-    explicit Child(pid_t pid) : pid_(pid) {}
-    ~Child() { kill(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    void kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_;
-};
-
-std::size_t threadsOfThisProcess() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 struct ClientKillTest : GameTest {

@@ -1,15 +1,25 @@
-/// One way of a pipe between a test and a process that it forks, in texts that end with a zero byte, so that
-/// a text may hold line feeds.
+/// What a test needs of a process that it forks: pipes to talk to it, and an end to it.
 #pragma once
 
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 namespace support {
 
+/// Only a process of one thread forks safely.
+inline std::size_t threadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+/// One way of a pipe, in texts that end with a zero byte, so that a text may hold line feeds.
 class Channel {
 public:
     Channel() {
@@ -38,6 +48,26 @@ public:
 
 private:
     int ends_[2];
+};
+
+/// Killed at the latest when the test ends.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    ~Child() { kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_;
 };
 
 }  // namespace support
